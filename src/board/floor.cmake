@@ -1,0 +1,1 @@
+target_link_libraries(lantern_board PUBLIC lantern_schema glm::glm)
