@@ -1,0 +1,48 @@
+#include "engine/Engine.h"
+
+#include <cmath>
+
+#include "engine/host/Application.h"
+#include "engine/host/Clock.h"
+#include "engine/host/Dispatcher.h"
+#include "engine/host/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+
+namespace lantern {
+
+Engine::Engine(const EngineOptions& options) {
+    detail::EndRun();
+    Device::Current() = options.device;
+    Dispatcher::Instance();
+    Clock::Configure(options.now, options.timeZone);
+    Random::Seed(options.seed);
+    Resources::SetFolder(options.contentFolder);
+}
+
+Engine::~Engine() {
+    Application::Instance().Quitting.Emit();
+    Dispatcher::Instance().Stop();
+    Scene::Instance().Clear();
+    detail::EndRun();
+    Logger::SetEnabled(true);
+}
+
+void Engine::Update(double realSeconds) {
+    Scene& scene = Scene::Instance();
+    Clock::BeginFrame(realSeconds);
+    scene.FitToScreen();
+    Dispatcher::Instance().Drain();
+
+    scene.Update();
+
+    scene.LateUpdate();
+
+    scene.EndFrame();
+}
+
+void Engine::RunFor(double seconds) {
+    for (auto frames = std::llround(seconds / kFrameSeconds); frames > 0; --frames) Update();
+}
+
+}  // namespace lantern

@@ -1,0 +1,7 @@
+#include "engine/host/Signal.h"
+
+namespace lantern {
+
+template class Signal<>;
+
+}  // namespace lantern
