@@ -4,9 +4,7 @@ namespace lantern::content {
 namespace {
 
 constexpr void (*kSteps[])(Build&) = {
-    BuildFonts,
-    BuildDocuments,
-    BuildArt,
+    BuildFonts, BuildDocuments, BuildLanguages, BuildTables, BuildArt,
 };
 
 }  // namespace

@@ -9,6 +9,10 @@ namespace lantern::content {
 void BuildFonts(Build& build);
 /// Layouts, shaders and materials.
 void BuildDocuments(Build& build);
+/// One file per language, a text on the line of its key's id. Every key needs a text with the placeholders of English.
+void BuildLanguages(Build& build);
+/// The tables, without their comments and with the CR LF line ends that the game splits at.
+void BuildTables(Build& build);
 /// Sprites and their index. Follows `BuildFonts`, whose output it draws text with.
 void BuildArt(Build& build);
 
