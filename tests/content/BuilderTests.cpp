@@ -1,0 +1,150 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "content/Steps.h"
+
+namespace lantern::content {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kSquare = R"(<rect width="20" height="20"/>)";
+
+std::string Svg(std::string_view body, std::string_view attributes = "") {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" {}>{}</svg>)", attributes, body);
+}
+
+class ContentBuilder : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = std::filesystem::temp_directory_path() / "lantern-content-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _root = pattern;
+    }
+    void TearDown() override { remove_all(_root); }
+
+    Path Source(const std::string& name) const { return _root / "content" / name; }
+    Path Output(const std::string& name) const { return _root / "out" / name; }
+    void Write(const std::string& name, std::string_view text) const { WriteFile(Source(name), text); }
+    json Index() const { return json::parse(ReadFile(Output("atlases/index.json"))); }
+
+    Report Run() const {
+        const Path fonts = Path(LANTERN_SOURCE_DIR) / "node_modules/@expo-google-fonts/saira-condensed";
+        return BuildContent({.content = Source(""), .output = Output(""), .fonts = fonts});
+    }
+
+    Path _root;
+};
+
+TEST_F(ContentBuilder, IndexesTrimSliceAndOpacityInUnits) {
+    const std::string dot = R"(<circle cx="8" cy="12" r="4"/>)";
+    Write("art/a/dot.svg", Svg(dot, R"(data-density="2")"));
+    Write("art/a/sliced.svg", Svg(dot, R"(data-slice="1 2 3 4")"));
+    Write("art/a/solid.svg", Svg(kSquare, R"(data-density="1.33")"));
+    Write("art/b/aliases.txt", "again = b/spot\nspot = a/dot");
+    ASSERT_THAT(Run().errors, IsEmpty());
+
+    json index = Index();
+    EXPECT_EQ(index["a"]["dot"], R"({"file": "a/dot.png", "size": [20, 20], "trim": [4, 8, 8, 8],
+                                     "slice": [0, 0, 0, 0], "opaque": false})"_json);
+    EXPECT_EQ(index["a"]["sliced"]["trim"], json({0, 0, 20, 20}));
+    EXPECT_EQ(index["a"]["sliced"]["slice"], json({1, 2, 3, 4}));
+    EXPECT_EQ(index["a"]["solid"]["opaque"], true);
+    EXPECT_EQ(index["b"]["again"], index["a"]["dot"]);
+}
+
+TEST_F(ContentBuilder, FillsFamiliesThroughNestedParts) {
+    Write("art/_parts/bar.svg", R"(<?include rect height="5"?>)");
+    Write("art/_parts/rect.svg", R"(<!-- ${unused} --><rect width="${width:-3}" height="${height}"/>)");
+    Write("art/a/bars.svg.in", Svg("<?include ${part}?>"));
+    Write("art/a/bars.variants", "# Bars\nname | part | width | height\nwide | bar | 12 | 9\nb/thin | rect | | 9");
+    Write("materials/m/bars.xml.in", R"(<material width="${width}"/>)");
+    Write("materials/m/bars.variants", "@ ../../art/a/bars.variants | m_${part}");
+    ASSERT_THAT(Run().errors, IsEmpty());
+
+    EXPECT_EQ(Index()["a"]["wide"]["trim"], json({0, 0, 12, 5}));
+    EXPECT_EQ(Index()["b"]["thin"]["trim"], json({0, 0, 3, 9}));
+    EXPECT_EQ(ReadFile(Output("materials/m/m_bar.xml")), R"(<material width="12"/>)");
+}
+
+TEST_F(ContentBuilder, RemakesOnlyWhatChangedOrWentMissing) {
+    Write("art/_parts/shape.svg", kSquare);
+    Write("art/a/user.svg", Svg("<?include shape?>"));
+    Write("art/a/other.svg", Svg(kSquare));
+    Run();
+    Write("art/a/other.svg", Svg(kSquare));
+    EXPECT_EQ(Run().made, 0);
+
+    Write("art/_parts/shape.svg", R"(<rect width="20" height="20" fill="red"/>)");
+    EXPECT_EQ(Run().made, 1);
+    remove(Output("atlases/a/other.png"));
+    EXPECT_EQ(Run().made, 1);
+
+    WriteFile(Output(".ledger.json"), "{\"cut short");
+    const Report report = Run();
+    EXPECT_THAT(report.errors, IsEmpty());
+    EXPECT_EQ(report.kept, 0);
+}
+
+TEST_F(ContentBuilder, RemovesOnlyItsOwnStaleFiles) {
+    Write("art/a/old.svg", Svg(kSquare));
+    WriteFile(Output("levels/level_0.bytes"), "level");
+    Run();
+    remove(Source("art/a/old.svg"));
+
+    EXPECT_EQ(Run().removed, 1);
+    EXPECT_FALSE(exists(Output("atlases/a/old.png")));
+    EXPECT_FALSE(Index().contains("a"));
+    EXPECT_TRUE(exists(Output("levels/level_0.bytes")));
+}
+
+TEST_F(ContentBuilder, BlamesTheLineAtFaultOnEveryRunAndBuildsTheRest) {
+    const struct {
+        std::string file, text, error;
+    } cases[] = {
+        {"art/_parts/part.svg", "<!-- two\nlines -->\n<g a=1/>", "part.svg:3: "},
+        {"art/_parts/part.svg", "\n${colour}", "part.svg:2: ${colour} has no value"},
+        {"art/_parts/part.svg", "<?include part?>", "part.svg:1: the part \"part\" includes itself"},
+        {"art/a/x.svg", Svg("<?include part\n?>\n<?include lost?>"), "x.svg:3: there is no part \"lost\""},
+        {"art/a/x.svg", Svg(""), "x.svg: the picture is blank"},
+        {"art/a/x.svg", Svg(kSquare, R"(data-slice="1 2")"), "x.svg: the root's data-slice"},
+        {"art/a/x.svg", Svg(R"(<image href="flag:zz"/>)"), "x.svg: there is no flag \"zz\""},
+        {"art/a/x.svg", Svg("<filter><feDropShadow/></filter>"), "x.svg: feDropShadow"},
+        {"art/a/f.variants", "name\n\nrow | extra", "f.variants:3: 2 cells for 1 columns"},
+        {"art/a/f.variants", "name\nrow\nrow", "f.variants:3: atlases/a/row.png is already made by"},
+        {"art/a/f.variants", "name\n../row", "f.variants:2: "},
+        {"art/a/aliases.txt", "ring = a/ring", "aliases.txt:1: there is no sprite a/ring"},
+        {"layouts/panel.xml", "<a>\n<b></a>", "panel.xml:2: "},
+    };
+    for (const auto& [file, text, error] : cases) {
+        SCOPED_TRACE(text);
+        remove_all(Source(""));
+        Write("art/_parts/part.svg", kSquare);
+        Write("art/a/f.svg.in", Svg("<?include part?>"));
+        Write("art/a/f.variants", "name\nrow");
+        Write("art/z/good.svg", Svg(kSquare));
+        Write(file, text);
+        for (int run = 0; run < 2; ++run) EXPECT_THAT(Run().errors, ElementsAre(HasSubstr(error)));
+        EXPECT_TRUE(Index().contains("z"));
+    }
+}
+
+TEST(TileArt, NoTwoFacesOrSkinsAreAlike) {
+    const std::pair<const char*, size_t> atlases[] = {
+        {"atlas_0", 34}, {"atlas_1", 34}, {"atlas_constellation", 12}, {"atlas_tilebacktheme", 76}};
+    for (const auto& [atlas, count] : atlases) {
+        std::set<std::string> pictures;
+        for (const Path& file : ListFiles(Path("content/atlases") / atlas)) pictures.insert(ReadFile(file));
+        EXPECT_EQ(pictures.size(), count) << atlas;
+    }
+}
+
+}  // namespace
+}  // namespace lantern::content

@@ -1,0 +1,2 @@
+lantern_test_program(content-tests "${CMAKE_CURRENT_LIST_DIR}")
+target_link_libraries(content-tests PRIVATE lantern_content_builder)
