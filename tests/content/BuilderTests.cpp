@@ -115,7 +115,7 @@ TEST_F(ContentBuilder, BlamesTheLineAtFaultOnEveryRunAndBuildsTheRest) {
         {"art/a/x.svg", Svg("<?include part\n?>\n<?include lost?>"), "x.svg:3: there is no part \"lost\""},
         {"art/a/x.svg", Svg(""), "x.svg: the picture is blank"},
         {"art/a/x.svg", Svg(kSquare, R"(data-slice="1 2")"), "x.svg: the root's data-slice"},
-        {"art/a/x.svg", Svg(R"(<image href="flag:zz"/>)"), "x.svg: there is no flag \"zz\""},
+        {"art/a/x.svg", Svg(R"(<image href="flag:atlantis"/>)"), "x.svg: there is no flag \"atlantis\""},
         {"art/a/x.svg", Svg("<filter><feDropShadow/></filter>"), "x.svg: feDropShadow"},
         {"art/a/f.variants", "name\n\nrow | extra", "f.variants:3: 2 cells for 1 columns"},
         {"art/a/f.variants", "name\nrow\nrow", "f.variants:3: atlases/a/row.png is already made by"},
