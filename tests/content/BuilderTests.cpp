@@ -1,9 +1,9 @@
+#include <cstdlib>
+#include <set>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "content/Steps.h"
 
@@ -18,7 +18,8 @@ using testing::IsEmpty;
 constexpr const char* kSquare = R"(<rect width="20" height="20"/>)";
 
 std::string Svg(std::string_view body, std::string_view attributes = "") {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" {}>{}</svg>)", attributes, body);
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" {}>{}</svg>)", attributes,
+                       body);
 }
 
 class ContentBuilder : public testing::Test {

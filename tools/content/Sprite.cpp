@@ -96,7 +96,8 @@ void EmbedFlags(pugi::xml_node root, const Path& flags) {
 
 Picture Render(const pugi::xml_document& document, const Shape& shape) {
     if (document.select_node("//feDropShadow")) {
-        throw std::runtime_error("feDropShadow makes librsvg 2.54 drop the whole element; use feGaussianBlur and feOffset");
+        throw std::runtime_error(
+            "feDropShadow makes librsvg 2.54 drop the whole element; use feGaussianBlur and feOffset");
     }
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
