@@ -6,6 +6,7 @@
 #include "engine/host/Clock.h"
 #include "engine/host/Dispatcher.h"
 #include "engine/host/Random.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
@@ -33,6 +34,7 @@ void Engine::Update(double realSeconds) {
     Clock::BeginFrame(realSeconds);
     scene.FitToScreen();
     Dispatcher::Instance().Drain();
+    Input::Instance().Deliver();
 
     scene.Update();
 
