@@ -8,6 +8,7 @@
 #include "engine/host/Random.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/LayoutPass.h"
 #include "engine/scene/Scene.h"
 
 namespace lantern {
@@ -39,6 +40,7 @@ void Engine::Update(double realSeconds) {
     scene.Update();
 
     scene.LateUpdate();
+    LayoutPass::Run();
 
     scene.EndFrame();
 }

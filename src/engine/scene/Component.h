@@ -13,6 +13,7 @@ class Fields;
 class Graphic;
 class PartSlot;
 class SceneObject;
+class SizeSource;
 struct DrawState;
 struct XmlElement;
 
@@ -45,6 +46,7 @@ public:
     /// Lets a canvas, group or mask change how its object and all below it are drawn and hit.
     virtual void Affect(DrawState& /*state*/) const {}
     virtual Graphic* AsGraphic() { return nullptr; }
+    virtual const SizeSource* AsSizeSource() const { return nullptr; }
 
 protected:
     /// Once, when the object is first active, enabled or not. The whole layout exists by then.

@@ -101,6 +101,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 void SceneObject::LinkTo(SceneObject& parent) {
     _parent = &parent;
     parent._children.push_back(this);
+    ++parent._childrenAdded;
     Invalidate();
 }
 

@@ -48,6 +48,8 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     /// Throws for an index out of range.
     SceneObject& Child(int index) const { return *_children.at(index); }
+    /// How many children it has ever been given.
+    unsigned ChildrenAdded() const { return _childrenAdded; }
     int SiblingIndex() const;
     /// The index is clamped.
     void SetSiblingIndex(int index);
@@ -125,6 +127,7 @@ private:
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    unsigned _childrenAdded = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _building = false;
