@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Steps.h"
+#include "core/language/GLanguageKey.h"
 
 namespace lantern::content {
 namespace {
@@ -135,6 +136,47 @@ TEST_F(ContentBuilder, BlamesTheLineAtFaultOnEveryRunAndBuildsTheRest) {
         for (int run = 0; run < 2; ++run) EXPECT_THAT(Run().errors, ElementsAre(HasSubstr(error)));
         EXPECT_TRUE(Index().contains("z"));
     }
+}
+
+/// Every key with its own name for a text, last key first; `firstLines` stand in for the line of `game_score`.
+std::string Language(std::string_view firstLines) {
+    std::string source = fmt::format("{}\n", firstLines);
+    for (size_t id = kLanguageKeyCount - 1; id > 0; --id) {
+        if (!kLanguageKeyNames[id].starts_with("reserved_"))
+            source += fmt::format("{0} = {0}\n", kLanguageKeyNames[id]);
+    }
+    return source;
+}
+
+TEST_F(ContentBuilder, NumbersTextsByKeyAndRefusesFaultyTranslations) {
+    Write("text/en.txt", Language("game_score = {0} of {1}"));
+    Write("text/fr.txt", Language("# A note\ngame_score = {1} = {0}"));
+    ASSERT_THAT(Run().errors, IsEmpty());
+    const std::string built = ReadFile(Output("Template/LanguageTemplate_fr.txt"));
+    EXPECT_THAT(built, testing::StartsWith("{1} = {0}\r\nhustle_flag_title\r\n"));
+    EXPECT_EQ(Split(built, '\n').at(212), "race_tutorial_des3");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "fr.txt: no text for game_score"},
+        {"game_score =", "fr.txt: no text for game_score"},
+        {"game_score {0} {1}", "fr.txt:1: expected"},
+        {"game_scores = {0} {1}", "fr.txt:1: unknown key"},
+        {"game_score = {0} {1}\ngame_score = {0} {1}", "fr.txt:2: \"game_score\" is given twice"},
+        {"game_score = {0}", "fr.txt:1: placeholders differ"},
+        {"game_score = {0} {2}", "fr.txt:1: placeholders differ"},
+        {"game_score = {0} {1} {", "fr.txt:1: placeholders differ"},
+    };
+    for (const auto& [lines, error] : cases) {
+        Write("text/fr.txt", Language(lines));
+        EXPECT_THAT(Run().errors, ElementsAre(HasSubstr(error))) << lines;
+    }
+}
+
+TEST_F(ContentBuilder, WritesTablesWithoutCommentsAndRefusesShortRows) {
+    Write("tables/RobotsConfig.txt", "# A note\n1|60\n\n2|90");
+    Write("tables/ShortTemplate.txt", "id|name\nint|text\nId|Name\n1");
+    EXPECT_THAT(Run().errors, ElementsAre(HasSubstr("ShortTemplate.txt:4: has 1 cells, not 2")));
+    EXPECT_EQ(ReadFile(Output("Config/RobotsConfig.txt")), "1|60\r\n2|90\r\n");
 }
 
 TEST(TileArt, NoTwoFacesOrSkinsAreAlike) {
