@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/host/Signal.h"
+#include "engine/resources/Picture.h"
+#include "engine/scene/Geometry.h"
+
+namespace lantern {
+
+/// Draws the scene with OpenGL ES 3. The context that is current when it is made must stay current until it is
+/// destroyed. It may outlive an `Engine` and draw the next one's scene.
+///
+/// Viewports are in pixels from the bottom left of the bound framebuffer.
+class Renderer {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Emitted at the end of `Draw`, for overlays that draw with GL themselves. They may leave any state behind.
+    Signal<> SceneDrawn;
+
+    /// Draws the scene into `viewport`, which has the device's screen size, and leaves the rest black.
+    void Draw(Rect viewport);
+    /// Draws one opaque full-screen picture and nothing else: what benchmarks measure frames against.
+    void DrawFloor(Rect viewport);
+    /// Waits until the pixels are there.
+    void Finish();
+    Picture ReadPixels(Rect viewport);
+
+    /// Of the last frame.
+    int DrawCalls() const;
+    std::size_t TextureBytes() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace lantern
