@@ -1,0 +1,90 @@
+#include "core/config/Settings.h"
+
+#include <system_error>
+
+#include <fmt/core.h>
+#include <glib.h>
+#include <nlohmann/json.hpp>
+
+#include "core/language/LanguageConfig.h"
+#include "core/util/FileUtil.h"
+
+namespace lantern {
+namespace {
+
+using nlohmann::json;
+
+void Require(bool holds, const std::string& key, const char* expected) {
+    if (!holds) throw SettingsError(fmt::format("the setting \"{}\" must be {}", key, expected));
+}
+
+template <class T>
+T Convert(const std::string& key, const json& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        Require(value.is_boolean(), key, "true or false");
+    } else if constexpr (std::is_same_v<T, int>) {
+        Require(value.is_number_integer() && value.get<double>() == value.get<int>(), key, "a whole number");
+    } else if constexpr (std::is_same_v<T, double>) {
+        Require(value.is_number(), key, "a number");
+    } else {
+        Require(value.is_string(), key, "a text");
+    }
+    return value.get<T>();
+}
+
+template <>
+GLanguage Convert(const std::string& key, const json& value) {
+    const auto language = LanguageConfig::FromName(Convert<std::string>(key, value));
+    Require(language.has_value(), key, "the name of a language, such as \"French\"");
+    return *language;
+}
+
+void Assign(Settings& settings, const std::string& key, const json& value) {
+#define LANTERN_ASSIGN_SETTING(Type, name, initial) \
+    if (key == #name) { \
+        settings.name = Convert<Type>(key, value); \
+        return; \
+    }
+    LANTERN_SETTINGS(LANTERN_ASSIGN_SETTING)
+#undef LANTERN_ASSIGN_SETTING
+    throw SettingsError(fmt::format("there is no setting \"{}\"", key));
+}
+
+json ParseObject(std::string_view text) {
+    try {
+        json document = json::parse(text);
+        if (!document.is_object()) throw SettingsError("the settings must be one JSON object");
+        return document;
+    } catch (const json::parse_error& error) {
+        // The parser's own message quotes the text around the fault, which may be a key.
+        throw SettingsError(fmt::format("not valid JSON at byte {}", error.byte));
+    } catch (const json::out_of_range&) {
+        throw SettingsError("a number is out of range");
+    }
+}
+
+}  // namespace
+
+Settings Settings::Parse(std::string_view text) {
+    const json document = ParseObject(text);
+    Settings settings;
+    for (const auto& member : document.items()) Assign(settings, member.key(), member.value());
+    return settings;
+}
+
+Settings Settings::Load(const std::string& path) {
+    try {
+        return Parse(FileUtil::Read(path));
+    } catch (const SettingsError& error) {
+        throw SettingsError(fmt::format("{}: {}", path, error.what()));
+    } catch (const std::system_error& error) {
+        throw SettingsError(error.what());
+    }
+}
+
+Settings Settings::LoadForUser() {
+    const std::string path = std::string(g_get_user_config_dir()) + "/lantern-tiles/settings.json";
+    return FileUtil::Exists(path) ? Load(path) : Settings{};
+}
+
+}  // namespace lantern

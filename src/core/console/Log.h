@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <string>
+
+#include "core/DrovMonoSingleton.h"
+#include "engine/host/DateTime.h"
+#include "engine/host/Logger.h"
+
+namespace lantern {
+
+/// One message as the console lists it.
+struct LogInfo {
+    std::string logString;
+    LogType logType = LogType::Log;
+};
+
+/// The developer console: keeps the log's latest messages and, in a developer build, lists them over the game.
+class Log : public DrovMonoSingleton<Log> {
+public:
+    static constexpr size_t MaxMessage = 100;
+
+    /// Whether it captures and draws.
+    std::atomic<bool> IsShowLog = true;
+    /// Whether the list scrolls to each new message.
+    bool FollowNewLine = false;
+
+    /// Oldest first.
+    std::deque<LogInfo> Messages() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    /// Runs on whichever thread logs.
+    void Capture(LogType type, std::string_view text);
+
+    int _listener = 0;
+    mutable std::mutex _mutex;
+    std::deque<LogInfo> _messages;
+    /// This frame's time, because other threads may not ask the clock.
+    std::atomic<DateTime> _now;
+};
+
+}  // namespace lantern

@@ -1,0 +1,125 @@
+#include "core/database/SqliteService.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "core/config/GameConfig.h"
+#include "core/util/FileUtil.h"
+#include "engine/host/Logger.h"
+
+namespace lantern {
+namespace {
+
+std::string ColumnList(const DbTable& table) {
+    return fmt::format("{}", fmt::join(table.columns, ", "));
+}
+
+/// "?1, ?2, ...": values are always bound, by the number of their column.
+std::string ParameterList(const DbTable& table) {
+    std::string list = "?1";
+    for (size_t number = 2; number <= table.columns.size(); ++number) list += fmt::format(", ?{}", number);
+    return list;
+}
+
+/// A locked file or a full disk is no reason to give up its rows. SQLITE_ERROR is a table of another shape.
+bool MeansDamage(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+}  // namespace
+
+SqliteService::SqliteService() = default;
+SqliteService::~SqliteService() = default;
+
+void SqliteService::Init() {
+    FileUtil::MakePrivateFolder(GameConfig::DBPath());
+    const std::string path = GameConfig::DBPath() + "/" + GameConfig::SqliteDataName;
+    Logger::Info("Final PATH: {}", path);
+    try {
+        Open(path);
+    } catch (const SQLite::Exception& error) {
+        if (!MeansDamage(error)) throw;
+        SQLClose();
+        Logger::Error("[SqliteService] {} ({}) is kept as {}", path, error.what(), FileUtil::SetAside(path));
+        std::remove(path.c_str());
+        Open(path);
+    }
+}
+
+void SqliteService::Open(const std::string& path) {
+    _connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    const std::string verdict = _connection->execAndGet("PRAGMA quick_check(1)").getString();
+    if (verdict != "ok") throw SQLite::Exception(verdict, SQLITE_CORRUPT);
+    RunInTransaction([this] {
+        CreateDataTable<PlayerDbData>();
+        CreateDataTable<RobotDbData>();
+    });
+    // Reading proves that tables which were there already have our columns.
+    SelectAllData<PlayerDbData>();
+    SelectAllData<RobotDbData>();
+}
+
+void SqliteService::SQLClose() {
+    _connection.reset();
+}
+
+SQLite::Database& SqliteService::Connection() {
+    if (!_connection) throw std::logic_error("the database is not open");
+    return *_connection;
+}
+
+void SqliteService::RunInTransaction(const std::function<void()>& action) {
+    Connection().exec("SAVEPOINT work");
+    try {
+        action();
+        Connection().exec("RELEASE work");
+    } catch (...) {
+        // After some errors SQLite has rolled back by itself, and this has nothing left to do.
+        Connection().tryExec("ROLLBACK TO work; RELEASE work");
+        throw;
+    }
+}
+
+void SqliteService::Create(const DbTable& table) {
+    Connection().exec(fmt::format("CREATE TABLE IF NOT EXISTS {} ({} integer PRIMARY KEY NOT NULL, {} integer)",
+                                  table.name, table.columns[0], fmt::join(table.columns.subspan(1), " integer, ")));
+}
+
+void SqliteService::Clear(const DbTable& table) {
+    Connection().exec(fmt::format("DELETE FROM {}", table.name));
+}
+
+std::string SqliteService::SqlOf(Verb verb, const DbTable& table) {
+    const char* key = table.columns[0];
+    if (verb == Verb::Delete) return fmt::format("DELETE FROM {} WHERE {} = ?1", table.name, key);
+    if (verb == Verb::Update) {
+        return fmt::format("UPDATE {} SET ({}) = ({}) WHERE {} = ?1", table.name, ColumnList(table),
+                           ParameterList(table), key);
+    }
+    return fmt::format("INSERT {}INTO {} ({}) VALUES ({})", verb == Verb::Replace ? "OR REPLACE " : "", table.name,
+                       ColumnList(table), ParameterList(table));
+}
+
+void SqliteService::Write(Verb verb, const DbTable& table, Fields fields) {
+    SQLite::Statement statement(Connection(), SqlOf(verb, table));
+    for (int index = 0; index < statement.getBindParameterCount(); ++index) statement.bind(index + 1, *fields[index]);
+    statement.exec();
+}
+
+void SqliteService::Select(const DbTable& table, Fields fields, const std::function<void()>& onRow) {
+    SQLite::Statement statement(Connection(), fmt::format("SELECT {} FROM {}", ColumnList(table), table.name));
+    while (statement.executeStep()) {
+        for (int index = 0; index < statement.getColumnCount(); ++index) {
+            *fields[index] = statement.getColumn(index).getInt();
+        }
+        onRow();
+    }
+}
+
+}  // namespace lantern

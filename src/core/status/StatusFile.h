@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/status/StatusCodec.h"
+#include "core/util/FileUtil.h"
+
+namespace lantern {
+
+class BackupWriter;
+
+/// The status file and its second copy on the disk. Nothing here throws: a failure is logged, never with the file's
+/// contents, and the game plays on from memory.
+class StatusFile {
+public:
+    static constexpr const char* kName = "status.json";
+    static constexpr const char* kBackupName = "status.backup.json";
+
+    /// Makes the folder if need be, and makes it the owner's alone.
+    StatusFile(const std::string& folder, const FileCalls& calls);
+    ~StatusFile();
+
+    /// What the file holds; what the second copy holds if the file is damaged; nothing if both are, or on a first run.
+    StatusCodec::Members Read();
+    /// Returns when the file has been replaced. The second copy follows on its own thread.
+    void Write(std::string image);
+    /// Finishes the second copy. Later writes are dropped.
+    void Close();
+
+private:
+    StatusCodec::Members Recover();
+    void ReplaceFile(const std::string& image);
+
+    std::string _path;
+    std::string _backupPath;
+    const FileCalls& _calls;
+    /// The file is damaged and not yet set aside, so it must not be replaced.
+    bool _isDamaged = false;
+    std::unique_ptr<BackupWriter> _backup;
+};
+
+}  // namespace lantern

@@ -1,0 +1,35 @@
+#include "core/status/StatusStore.h"
+
+namespace lantern {
+
+StatusStore::StatusStore(const std::string& folder, const FileCalls& calls) : _file(folder, calls) {
+    for (auto& [key, json] : _file.Read()) SlotOf(key)._json = std::move(json);
+}
+
+void StatusStore::Delete(std::string_view key) {
+    Slot& slot = SlotOf(key);
+    slot._json.clear();
+    slot._value.reset();
+    _file.Write(Image());
+}
+
+StatusStore::Slot& StatusStore::SlotOf(std::string_view key) {
+    if (const auto found = _slots.find(key); found != _slots.end()) return found->second;
+    Slot& slot = _slots[std::string(key)];
+    slot._quotedKey = StatusCodec::Encode(std::string(key));
+    return slot;
+}
+
+std::string StatusStore::Image() const {
+    std::string image = "{";
+    const char* separator = "\n";
+    for (const auto& [key, slot] : _slots) {
+        if (slot._json.empty()) continue;
+        image.append(separator).append(slot._quotedKey).append(": ").append(slot._json);
+        separator = ",\n";
+    }
+    image.append("\n}\n");
+    return image;
+}
+
+}  // namespace lantern

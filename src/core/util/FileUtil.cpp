@@ -1,0 +1,128 @@
+#include "core/util/FileUtil.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lantern {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Check(bool succeeded, const char* step, const std::string& path) {
+    if (succeeded) return;
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), std::string("cannot ") + step + " " + path);
+}
+
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : _descriptor(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (_descriptor >= 0) ::close(_descriptor);
+    }
+    int Get() const { return _descriptor; }
+    int Release() { return std::exchange(_descriptor, -1); }
+
+private:
+    int _descriptor;
+};
+
+void WriteWhole(const std::string& path, std::string_view bytes, bool sync, const FileCalls& calls) {
+    OpenFile file(calls.Create(path.c_str()));
+    Check(file.Get() >= 0, "create", path);
+    while (!bytes.empty()) {
+        const std::ptrdiff_t written = calls.Write(file.Get(), bytes);
+        if (written < 0 && errno == EINTR) continue;
+        Check(written > 0, "write", path);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    if (sync) Check(calls.Sync(file.Get()) == 0, "sync", path);
+    Check(calls.Close(file.Release()) == 0, "close", path);
+}
+
+/// A rename is only on the disk once its folder is.
+void SyncFolderOf(const std::string& path, const FileCalls& calls) {
+    const std::string folder = fs::absolute(path).parent_path();
+    const OpenFile file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Check(file.Get() >= 0 && calls.Sync(file.Get()) == 0, "sync", folder);
+}
+
+}  // namespace
+
+int FileCalls::Create(const char* path) const {
+    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+}
+
+std::ptrdiff_t FileCalls::Write(int file, std::string_view bytes) const {
+    return ::write(file, bytes.data(), bytes.size());
+}
+
+int FileCalls::Sync(int file) const {
+    return ::fsync(file);
+}
+
+int FileCalls::Close(int file) const {
+    return ::close(file);
+}
+
+int FileCalls::Rename(const char* from, const char* to) const {
+    return std::rename(from, to);
+}
+
+const FileCalls& FileCalls::System() {
+    static const FileCalls kCalls;
+    return kCalls;
+}
+
+bool FileUtil::Exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+std::string FileUtil::Read(const std::string& path) {
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    Check(file.Get() >= 0, "open", path);
+    std::string bytes;
+    char chunk[16384];
+    while (const ssize_t count = ::read(file.Get(), chunk, sizeof chunk)) {
+        if (count < 0 && errno == EINTR) continue;
+        Check(count > 0, "read", path);
+        bytes.append(chunk, static_cast<size_t>(count));
+    }
+    return bytes;
+}
+
+void FileUtil::Replace(const std::string& path, std::string_view bytes, Durability durability, const FileCalls& calls) {
+    const std::string draft = path + ".new";
+    try {
+        WriteWhole(draft, bytes, durability == Durability::Synced, calls);
+        Check(calls.Rename(draft.c_str(), path.c_str()) == 0, "replace", path);
+    } catch (...) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    if (durability == Durability::Synced) SyncFolderOf(path, calls);
+}
+
+void FileUtil::MakePrivateFolder(const std::string& path) {
+    fs::create_directories(path);
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+std::string FileUtil::SetAside(const std::string& path) {
+    std::string aside;
+    for (int number = 1; aside.empty() || Exists(aside); ++number) aside = path + ".damaged-" + std::to_string(number);
+    Check(::link(path.c_str(), aside.c_str()) == 0 || std::rename(path.c_str(), aside.c_str()) == 0, "set aside", path);
+    return aside;
+}
+
+}  // namespace lantern

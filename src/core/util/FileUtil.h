@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lantern {
+
+/// The system calls that replacing a file is made of, with their results and `errno`. Tests make them fail.
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+    virtual int Create(const char* path) const;
+    virtual std::ptrdiff_t Write(int file, std::string_view bytes) const;
+    virtual int Sync(int file) const;
+    virtual int Close(int file) const;
+    virtual int Rename(const char* from, const char* to) const;
+
+    static const FileCalls& System();
+};
+
+/// Whole-file operations for the player's data. Failures throw `std::system_error`, naming the path.
+struct FileUtil {
+    enum class Durability {
+        /// Survives the end of the process, and never waits for the disk.
+        Cached,
+        /// Survives a power cut too.
+        Synced,
+    };
+
+    static bool Exists(const std::string& path);
+    static std::string Read(const std::string& path);
+    /// Writes `bytes` beside `path` and renames them over it, so that `path` is at all times the whole old or the whole
+    /// new file. Only its owner can read the new one.
+    static void Replace(const std::string& path, std::string_view bytes, Durability durability = Durability::Cached,
+                        const FileCalls& calls = FileCalls::System());
+    /// Makes the folder with its parents, and closes it to everyone but its owner.
+    static void MakePrivateFolder(const std::string& path);
+    /// Keeps the file under the first free name of `path.damaged-1`, `-2`, ..., which it returns. Where the file system
+    /// allows it, `path` stays too until the caller replaces it, so that a crash in between cannot make it vanish.
+    static std::string SetAside(const std::string& path);
+};
+
+}  // namespace lantern

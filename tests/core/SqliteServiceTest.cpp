@@ -1,0 +1,67 @@
+#include "core/database/SqliteService.h"
+
+#include "support/CoreTest.h"
+#include "core/util/FileUtil.h"
+#include "core/util/StringUtil.h"
+
+namespace lantern {
+namespace {
+
+using Players = std::vector<PlayerDbData>;
+using Robots = std::vector<RobotDbData>;
+
+class SqliteServiceTest : public CoreTest {
+protected:
+    SqliteServiceTest() { Db().Init(); }
+    static SqliteService& Db() { return SqliteService::Instance(); }
+    std::string Path() const { return Folder() + "/MainGame/GameData/BaseProject.db"; }
+};
+
+TEST_F(SqliteServiceTest, RowsChangeByIdAndOutliveTheRun) {
+    auto query = Db().SelectAll<RobotDbData>();
+    Db().InsertDataAll(Robots{{1, 10, 100}, {2, 20, 200}, {3, 30, 300}});
+    Db().InsertOrReplaceDataAll(Robots{{1, 11, 111}, {4, 40, 400}});
+    Db().UpdateData(RobotDbData{2, 22, -222});
+    Db().DeleteData(RobotDbData{.Id = 3});
+    Db().InsertData(PlayerDbData{1, 5});
+    Db().DeleteDataAll<PlayerDbData>();
+    Robots rows;
+    for (const RobotDbData& row : query) rows.push_back(row);
+    EXPECT_EQ(rows, (Robots{{1, 11, 111}, {2, 22, -222}, {4, 40, 400}}));
+
+    Restart();
+    Db().Init();
+    EXPECT_EQ(Db().SelectAllData<RobotDbData>(), rows);
+    EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), Players());
+    Db().SQLClose();
+    EXPECT_THROW(Db().SelectAllData<RobotDbData>(), std::logic_error);
+}
+
+TEST_F(SqliteServiceTest, AFailureRollsTheWholeTransactionBack) {
+    Db().InsertData(PlayerDbData{1, 5});
+    EXPECT_ANY_THROW(Db().RunInTransaction([] {
+        Db().DeleteDataAll<PlayerDbData>();
+        Db().InsertDataAll(Players{{2, 6}, {2, 7}});
+    }));
+    EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{1, 5}}));
+}
+
+TEST_F(SqliteServiceTest, ADamagedFileIsSetAsideForANewOne) {
+    Db().InsertData(PlayerDbData{1, 5});
+    const std::string whole = FileUtil::Read(Path());
+    const std::string damages[] = {std::string(5000, 'x'), whole.substr(0, 5000),
+                                   whole.substr(0, 4096) + std::string(whole.size() - 4096, '\0'),
+                                   StringUtil::Replace(whole, "Score", "Other")};
+    int number = 0;
+    for (const std::string& damage : damages) {
+        Restart();
+        FileUtil::Replace(Path(), damage);
+        Db().Init();
+        Db().InsertData(PlayerDbData{2, 6});
+        EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{2, 6}}));
+        EXPECT_TRUE(FileUtil::Read(Path() + ".damaged-" + std::to_string(++number)) == damage) << number;
+    }
+}
+
+}  // namespace
+}  // namespace lantern

@@ -1,0 +1,1 @@
+target_link_libraries(core-tests PRIVATE PkgConfig::zip)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "core/config/GameConfig.h"
+#include "core/config/Settings.h"
+#include "core/config/TestManager.h"
+#include "core/lifecycle/CoreScene.h"
+#include "engine/host/Clock.h"
+#include "support/EngineTest.h"
+
+namespace lantern {
+
+/// An engine with the core's scene objects and paths in place. Tests call the `Init` of the services they need.
+class CoreTest : public EngineTest {
+protected:
+    CoreTest() { StartCore(); }
+    ~CoreTest() override { Logger::RemoveListener(_listener); }
+
+    /// Quits and starts again with `options` and `settings`, on the same data folder.
+    void Restart() {
+        EngineTest::Restart();
+        StartCore();
+    }
+
+    std::string Folder() const { return dataFolder.Path(); }
+    /// Everything logged since the test began, a line for each message.
+    std::string Logged() {
+        const std::scoped_lock lock(_mutex);
+        return _logged;
+    }
+
+    Settings settings;
+
+private:
+    void StartCore() {
+        RunInstance<Settings>() = settings;
+        PlaceCoreObjects();
+        GameConfig::Init();
+    }
+
+    std::mutex _mutex;
+    std::string _logged;
+    int _listener = Logger::AddListener([this](LogType, std::string_view text) {
+        const std::scoped_lock lock(_mutex);
+        _logged.append(text).append("\n");
+    });
+};
+
+}  // namespace lantern
