@@ -1,8 +1,7 @@
 #include "core/database/SqliteService.h"
-
-#include "support/CoreTest.h"
 #include "core/util/FileUtil.h"
 #include "core/util/StringUtil.h"
+#include "support/CoreTest.h"
 
 namespace lantern {
 namespace {

@@ -7,9 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/CoreTest.h"
 #include "core/status/StatusStore.h"
 #include "core/status/StatusUtil.h"
+#include "support/CoreTest.h"
 
 namespace lantern {
 namespace {
@@ -56,7 +56,8 @@ TEST_F(StatusTest, EveryTypeReadsBackExactlyAfterARestart) {
     };
     forEachSample([](const char* key, const auto& value) { StatusUtil::Save(key, value); });
     Restart();
-    forEachSample([]<class T>(const char* key, const T& value) { EXPECT_EQ(StatusUtil::Load(key, T{}), value) << key; });
+    forEachSample(
+        []<class T>(const char* key, const T& value) { EXPECT_EQ(StatusUtil::Load(key, T{}), value) << key; });
 }
 
 TEST_F(StatusTest, NamedAndGenericAccessShareTheirKeys) {
@@ -129,7 +130,9 @@ public:
         return IsDue() ? _fault() : FileCalls::Write(file, bytes.substr(0, 4));
     }
     int Close(int file) const override { return FileCalls::Close(file) != 0 || IsDue() ? _fault() : 0; }
-    int Rename(const char* from, const char* to) const override { return IsDue() ? _fault() : FileCalls::Rename(from, to); }
+    int Rename(const char* from, const char* to) const override {
+        return IsDue() ? _fault() : FileCalls::Rename(from, to);
+    }
     int Sync(int file) const override {
         EXPECT_NE(gettid(), _thread) << "the caller waits for the disk";
         return FileCalls::Sync(file);

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "support/CoreTest.h"
 #include "core/config/ResourceNames.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageService.h"
@@ -11,6 +10,7 @@
 #include "core/tables/TemplateService.h"
 #include "core/util/FileUtil.h"
 #include "core/util/JsonUtils.h"
+#include "support/CoreTest.h"
 
 namespace lantern {
 namespace {
@@ -22,17 +22,28 @@ using testing::Pair;
 
 TEST(StringUtilTest, FillsPlaceholders) {
     const std::tuple<const char*, FormatArg, const char*> cases[] = {
-        {"Level {0}, {0}!", 7, "Level 7, 7!"}, {"{{{0}}}", "x", "{x}"},     {"{0}", 0.1f, "0.1"},
-        {"{0}", true, "True"},                 {"{0:0.0}k", 10.0f, "10.0k"}, {"{0:0.0}", 12.35f, "12.4"},
-        {"{0:0.##}", 2.5, "2.5"},              {"{0:F2}", 1.005, "1.01"},   {"{0:F1}", -0.01, "0.0"},
-        {"{0:00}", 5, "05"},                   {"{0:D3}", -42, "-042"},     {"{0:N0}", 1234567, "1,234,567"},
-        {"{0:x2}", 10, "0a"},                  {"[{0,3}]", 1, "[  1]"},     {"[{0,-3}]", "é", "[é  ]"},
+        {"Level {0}, {0}!", 7, "Level 7, 7!"},
+        {"{{{0}}}", "x", "{x}"},
+        {"{0}", 0.1f, "0.1"},
+        {"{0}", true, "True"},
+        {"{0:0.0}k", 10.0f, "10.0k"},
+        {"{0:0.0}", 12.35f, "12.4"},
+        {"{0:0.##}", 2.5, "2.5"},
+        {"{0:F2}", 1.005, "1.01"},
+        {"{0:F1}", -0.01, "0.0"},
+        {"{0:00}", 5, "05"},
+        {"{0:D3}", -42, "-042"},
+        {"{0:N0}", 1234567, "1,234,567"},
+        {"{0:x2}", 10, "0a"},
+        {"[{0,3}]", 1, "[  1]"},
+        {"[{0,-3}]", "é", "[é  ]"},
     };
     for (const auto& [format, arg, expected] : cases) EXPECT_EQ(StringUtil::Format(format, arg), expected) << format;
 }
 
 TEST(StringUtilTest, RefusesAMissingOrMalformedFormat) {
-    for (const char* format : {static_cast<const char*>(nullptr), "{1}", "{-1}", "{", "}", "{}", "{0", "{a}", "{0:Q}"}) {
+    for (const char* format :
+         {static_cast<const char*>(nullptr), "{1}", "{-1}", "{", "}", "{}", "{0", "{a}", "{0:Q}"}) {
         EXPECT_THAT([&] { StringUtil::Format(format, 1); },
                     testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("Format is invalid.")));
     }
@@ -101,8 +112,8 @@ TEST_F(TemplateTest, KeepsGoodRowsInFileOrderAndLogsTheOthers) {
     EXPECT_EQ(table.At("12").id, 12);
     EXPECT_EQ(table.At(1).name, "abc");
     EXPECT_THROW(table.At(8), std::out_of_range);
-    EXPECT_THAT(Logged(), AllOf(HasSubstr("line 9 "), HasSubstr("line 10 "), HasSubstr("line 11 "),
-                                Not(HasSubstr("line 5 "))));
+    EXPECT_THAT(Logged(),
+                AllOf(HasSubstr("line 9 "), HasSubstr("line 10 "), HasSubstr("line 11 "), Not(HasSubstr("line 5 "))));
 }
 
 TEST_F(TemplateTest, ReadsListsAndBooleansAndDropsTheLastCharacter) {
@@ -123,10 +134,10 @@ TEST_F(TemplateTest, EveryShippedRowParses) {
 TEST(LanguageChoiceTest, CulturesMapToLanguages) {
     using enum GLanguage;
     const std::pair<const char*, GLanguage> cases[] = {
-        {"", English},         {"pt-BR", Portuguese},       {"FR", French},
-        {"zh-CN", Chinese},    {"zh-SG", Chinese},          {"zh-Hans-HK", Chinese},
-        {"zh-Hans", Chinese},  {"zh", ChineseTraditional},  {"zh-Hant-CN", ChineseTraditional},
-        {"id-ID", English},    {"he-IL", English},          {"nb-NO", English},
+        {"", English},        {"pt-BR", Portuguese},      {"FR", French},
+        {"zh-CN", Chinese},   {"zh-SG", Chinese},         {"zh-Hans-HK", Chinese},
+        {"zh-Hans", Chinese}, {"zh", ChineseTraditional}, {"zh-Hant-CN", ChineseTraditional},
+        {"id-ID", English},   {"he-IL", English},         {"nb-NO", English},
     };
     for (const auto& [culture, language] : cases) {
         EXPECT_EQ(LanguageService::LanguageStrToGLanguage(culture), language) << culture;

@@ -1,13 +1,12 @@
-#include "core/util/Util.h"
-
 #include <filesystem>
 #include <set>
 
 #include <sys/stat.h>
 #include <zip.h>
 
-#include "support/CoreTest.h"
 #include "core/util/FileUtil.h"
+#include "core/util/Util.h"
+#include "support/CoreTest.h"
 
 namespace lantern {
 namespace {
@@ -62,8 +61,10 @@ TEST_F(UtilTest, AnImageIdIsAlwaysAFileName) {
 }
 
 TEST_F(UtilTest, RecognisesEmailAddresses) {
-    for (const char* good : {" first.last@mail.example.org ", "a-b@bücher.de"}) EXPECT_TRUE(Util::IsEmail(good)) << good;
-    for (const char* bad : {"", "a@host", "a@b.museum", "a b@c.de", "a@b.\xff\xff"}) EXPECT_FALSE(Util::IsEmail(bad)) << bad;
+    for (const char* good : {" first.last@mail.example.org ", "a-b@bücher.de"})
+        EXPECT_TRUE(Util::IsEmail(good)) << good;
+    for (const char* bad : {"", "a@host", "a@b.museum", "a b@c.de", "a@b.\xff\xff"})
+        EXPECT_FALSE(Util::IsEmail(bad)) << bad;
     EXPECT_FALSE(Util::IsEmail(std::string(200'000, 'a')));
 }
 
@@ -133,8 +134,13 @@ protected:
 };
 
 TEST_F(UnZipTest, WritesOnlyPlainFilesInsideTheTarget) {
-    Util::UnZip(Pack({{"a\\b.txt", "level"}, {"empty/", "", S_IFDIR}, {"a/../../up.txt", "x"}, {"..\\up.txt", "x"},
-                      {Folder() + "/absolute.txt", "x"}, {"link", "..", S_IFLNK}}), "");
+    Util::UnZip(Pack({{"a\\b.txt", "level"},
+                      {"empty/", "", S_IFDIR},
+                      {"a/../../up.txt", "x"},
+                      {"..\\up.txt", "x"},
+                      {Folder() + "/absolute.txt", "x"},
+                      {"link", "..", S_IFLNK}}),
+                "");
     EXPECT_EQ(Tree(), (std::set<std::string>{"pack.zip", "pack", "pack/a", "pack/a/b.txt", "pack/empty"}));
     EXPECT_EQ(FileUtil::Read(Folder() + "/pack/a/b.txt"), "level");
 }
@@ -148,7 +154,8 @@ TEST_F(UnZipTest, ReportsWhatItCannotUnpackAndLeavesNoHalfFile) {
     std::string bytes = FileUtil::Read(path);
     bytes[bytes.find("payload")] = 'P';
     FileUtil::Replace(path, bytes);
-    EXPECT_THAT([&] { Util::UnZip(path, Folder()); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("CRC")));
+    EXPECT_THAT([&] { Util::UnZip(path, Folder()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("CRC")));
     EXPECT_EQ(Tree(), (std::set<std::string>{"pack.zip", "first"}));
 }
 

@@ -77,26 +77,40 @@ const std::array<GEnum::TileValue, 46> GameConfig::NormalTiles = [] {
     return faces;
 }();
 
-const std::array<Color, 5> GameConfig::GameBgParticleColors = {Rgb(69, 230, 132), Rgb(255, 76, 76), Rgb(195, 76, 255), Rgb(76, 106, 255), Rgb(230, 126, 80)};
-const std::array<Color, 5> GameConfig::GameBgDotParticleColors = {Rgb(166, 255, 171), Rgb(255, 205, 204), Rgb(246, 227, 255), Rgb(153, 241, 255), Rgb(255, 206, 178)};
+const std::array<Color, 5> GameConfig::GameBgParticleColors = {Rgb(69, 230, 132), Rgb(255, 76, 76), Rgb(195, 76, 255),
+                                                               Rgb(76, 106, 255), Rgb(230, 126, 80)};
+const std::array<Color, 5> GameConfig::GameBgDotParticleColors = {
+    Rgb(166, 255, 171), Rgb(255, 205, 204), Rgb(246, 227, 255), Rgb(153, 241, 255), Rgb(255, 206, 178)};
 
-const std::map<ComboGrade, int> GameConfig::HustleGradeReward = {{ComboGrade::B, 5}, {ComboGrade::A, 6}, {ComboGrade::S, 8}, {ComboGrade::SPlus, 10}};
+const std::map<ComboGrade, int> GameConfig::HustleGradeReward = {
+    {ComboGrade::B, 5}, {ComboGrade::A, 6}, {ComboGrade::S, 8}, {ComboGrade::SPlus, 10}};
 const std::map<int, GameConfig::ItemCounts> GameConfig::HustleReward = {
     {0, {{Item::Hint, 2}, {Item::Shuffle, 2}}},
     {1, {{Item::Hint, 1}, {Item::Shuffle, 1}}},
     {2, {{Item::Shuffle, 1}}},
 };
 
-const std::map<ComboGrade, int> GameConfig::TrophyGradeReward = {{ComboGrade::B, 10}, {ComboGrade::A, 10}, {ComboGrade::S, 12}, {ComboGrade::SPlus, 12}};
+const std::map<ComboGrade, int> GameConfig::TrophyGradeReward = {
+    {ComboGrade::B, 10}, {ComboGrade::A, 10}, {ComboGrade::S, 12}, {ComboGrade::SPlus, 12}};
 const std::map<int, GameConfig::ItemCounts> GameConfig::TrophyReward = {
     {1, {{Item::Hint, 2}, {Item::Shuffle, 2}}},
     {3, {{Item::Hint, 1}, {Item::Shuffle, 1}}},
     {10, {{Item::Shuffle, 1}}},
 };
-const Bands<std::array<int, 2>> GameConfig::TrophyInitRange = {{{1, 2}, {3, 4}, {5, 9}, {10, 19}, {20, 29}, {30, 39}, {40, 44}, {45, 49}, {50, 50}}};
-const Bands<std::array<int, 2>> GameConfig::TrophyInitCount = {{{72, 20000}, {66, 20000}, {56, 20000}, {36, 20000}, {28, 20000}, {18, 20000}, {14, 20000}, {10, 20000}, {0, 20000}}};
+const Bands<std::array<int, 2>> GameConfig::TrophyInitRange = {
+    {{1, 2}, {3, 4}, {5, 9}, {10, 19}, {20, 29}, {30, 39}, {40, 44}, {45, 49}, {50, 50}}};
+const Bands<std::array<int, 2>> GameConfig::TrophyInitCount = {{{72, 20000},
+                                                                {66, 20000},
+                                                                {56, 20000},
+                                                                {36, 20000},
+                                                                {28, 20000},
+                                                                {18, 20000},
+                                                                {14, 20000},
+                                                                {10, 20000},
+                                                                {0, 20000}}};
 const Bands<int> GameConfig::TrophyInitMaxCount = {86, 70, 60, 40, 30, 20, 16, 12, 8};
-const Bands<std::array<int, 2>> GameConfig::TrophyGrowRange = {{{1, 1}, {2, 3}, {4, 5}, {6, 10}, {11, 20}, {21, 30}, {31, 40}, {41, 45}, {46, 50}}};
+const Bands<std::array<int, 2>> GameConfig::TrophyGrowRange = {
+    {{1, 1}, {2, 3}, {4, 5}, {6, 10}, {11, 20}, {21, 30}, {31, 40}, {41, 45}, {46, 50}}};
 const Bands<std::array<float, 5>> GameConfig::TrophyGrowProbability = {{
     {0.7f, 0.2f, 0.2f, 0.2f, 0.2f},
     {0.6f, 0.2f, 0.2f, 0.2f, 0.2f},

@@ -41,9 +41,9 @@ GLanguage Convert(const std::string& key, const json& value) {
 
 void Assign(Settings& settings, const std::string& key, const json& value) {
 #define LANTERN_ASSIGN_SETTING(Type, name, initial) \
-    if (key == #name) { \
-        settings.name = Convert<Type>(key, value); \
-        return; \
+    if (key == #name) {                             \
+        settings.name = Convert<Type>(key, value);  \
+        return;                                     \
     }
     LANTERN_SETTINGS(LANTERN_ASSIGN_SETTING)
 #undef LANTERN_ASSIGN_SETTING

@@ -40,7 +40,7 @@ constexpr Language kLanguages[] = {
     {GLanguage::Hebrew, "Hebrew", "xibolai", "עברית"},
 };
 
-std::map<GLanguage, std::string> Column(const char* Language::*column) {
+std::map<GLanguage, std::string> Column(const char* Language::* column) {
     std::map<GLanguage, std::string> values;
     for (const Language& language : kLanguages) values.emplace(language.id, language.*column);
     return values;

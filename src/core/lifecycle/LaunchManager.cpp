@@ -10,6 +10,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Bus.h"
 #include "engine/host/Clock.h"
+#include "engine/input/Input.h"
 
 namespace lantern {
 namespace {
@@ -28,10 +29,12 @@ bool ReportMilestone(std::string_view event, unsigned seconds) {
 }
 
 void CheckMilestones() {
-    if (!StatusUtil::IsLogTotalActiveSecondP70() && ReportMilestone("p70_time_in_3days", GameConfig::TotalActiveSecondP70)) {
+    if (!StatusUtil::IsLogTotalActiveSecondP70() &&
+        ReportMilestone("p70_time_in_3days", GameConfig::TotalActiveSecondP70)) {
         StatusUtil::SetIsLogTotalActiveSecondP70(true);
     }
-    if (!StatusUtil::IsLogTotalActiveSecondP85() && ReportMilestone("p85_time_in_3days", GameConfig::TotalActiveSecondP85)) {
+    if (!StatusUtil::IsLogTotalActiveSecondP85() &&
+        ReportMilestone("p85_time_in_3days", GameConfig::TotalActiveSecondP85)) {
         StatusUtil::SetIsLogTotalActiveSecondP85(true);
     }
 }
@@ -103,6 +106,7 @@ bool LaunchManager::InstallDayIn3() {
 
 void LaunchManager::Update() {
     CountActiveTime();
+    if (Input::Instance().BackPressed()) LaunchHooks::Instance().BackPressed.Emit();
 }
 
 void LaunchManager::CountActiveTime() {

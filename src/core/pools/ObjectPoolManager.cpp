@@ -2,7 +2,8 @@
 
 namespace lantern {
 
-void ObjectPoolManager::InitPool(std::string_view layout, const std::string& poolName, int size, PoolInflationType type) {
+void ObjectPoolManager::InitPool(std::string_view layout, const std::string& poolName, int size,
+                                 PoolInflationType type) {
     _poolDict.try_emplace(poolName, poolName, layout, Object(), size, type);
 }
 

@@ -20,7 +20,8 @@ Pool::Pool(std::string poolName, std::string_view layout, SceneObject& rootParen
 }
 
 SceneObject* Pool::NextAvailableObject(bool autoActive) {
-    std::erase_if(_availableObjStack, [](const Ref<PoolObject>& object) { return !object || object->Object().IsDoomed(); });
+    std::erase_if(_availableObjStack,
+                  [](const Ref<PoolObject>& object) { return !object || object->Object().IsDoomed(); });
     if (_availableObjStack.empty()) return nullptr;
     if (FreeCount() < 2) {
         Populate(_inflationType == PoolInflationType::DOUBLE ? std::max(_objectsInUse, 0) + FreeCount() : 1);

@@ -117,7 +117,7 @@ std::optional<T> StatusCodec::Decode(std::string_view text) {
     return value;
 }
 
-#define LANTERN_INSTANTIATE(Type) \
+#define LANTERN_INSTANTIATE(Type)                          \
     template std::string StatusCodec::Encode(const Type&); \
     template std::optional<Type> StatusCodec::Decode(std::string_view);
 LANTERN_STATUS_TYPES(LANTERN_INSTANTIATE)

@@ -20,15 +20,15 @@ using IntMap = std::map<int, Value>;
 }  // namespace lantern
 
 #define LANTERN_STATUS_TYPES(TYPE) \
-    TYPE(bool) \
-    TYPE(int) \
-    TYPE(std::uint32_t) \
-    TYPE(float) \
-    TYPE(std::string) \
-    TYPE(DateTime) \
-    TYPE(IntList) \
-    TYPE(IntSet) \
-    TYPE(IntMap<int>) \
-    TYPE(IntMap<std::string>) \
-    TYPE(IntMap<DateTime>) \
+    TYPE(bool)                     \
+    TYPE(int)                      \
+    TYPE(std::uint32_t)            \
+    TYPE(float)                    \
+    TYPE(std::string)              \
+    TYPE(DateTime)                 \
+    TYPE(IntList)                  \
+    TYPE(IntSet)                   \
+    TYPE(IntMap<int>)              \
+    TYPE(IntMap<std::string>)      \
+    TYPE(IntMap<DateTime>)         \
     TYPE(IntMap<IntList>)

@@ -41,10 +41,16 @@ void SaveDecoded(std::string_view key, std::string_view json) {
 
 }  // namespace
 
-#define LANTERN_DEFINE_KEY(Type, Name, initial) \
-    Type StatusConfig::Name() { return initial; } \
-    Type StatusUtil::Name() { return ReadListed(Key::Name, #Name, &StatusConfig::Name); } \
-    void StatusUtil::Set##Name(const Type& value) { Save(#Name, value); }
+#define LANTERN_DEFINE_KEY(Type, Name, initial)                   \
+    Type StatusConfig::Name() {                                   \
+        return initial;                                           \
+    }                                                             \
+    Type StatusUtil::Name() {                                     \
+        return ReadListed(Key::Name, #Name, &StatusConfig::Name); \
+    }                                                             \
+    void StatusUtil::Set##Name(const Type& value) {               \
+        Save(#Name, value);                                       \
+    }
 LANTERN_STATUS_KEYS(LANTERN_DEFINE_KEY)
 #undef LANTERN_DEFINE_KEY
 
@@ -62,7 +68,7 @@ void StatusUtil::Save(std::string_view key, const T& value) {
     Cache().Save(key, value);
 }
 
-#define LANTERN_INSTANTIATE(Type) \
+#define LANTERN_INSTANTIATE(Type)                                  \
     template Type StatusUtil::Load(std::string_view, const Type&); \
     template void StatusUtil::Save(std::string_view, const Type&);
 LANTERN_STATUS_TYPES(LANTERN_INSTANTIATE)

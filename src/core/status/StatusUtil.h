@@ -24,7 +24,7 @@ struct StatusConfig {
 /// code.
 struct StatusUtil {
 #define LANTERN_DECLARE_ACCESSORS(Type, Name, initial) \
-    static Type Name(); \
+    static Type Name();                                \
     static void Set##Name(const Type& value);
     LANTERN_STATUS_KEYS(LANTERN_DECLARE_ACCESSORS)
 #undef LANTERN_DECLARE_ACCESSORS

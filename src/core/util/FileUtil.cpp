@@ -84,7 +84,7 @@ const FileCalls& FileCalls::System() {
 }
 
 bool FileUtil::Exists(const std::string& path) {
-    struct stat status {};
+    struct stat status{};
     return ::lstat(path.c_str(), &status) == 0;
 }
 

@@ -80,7 +80,8 @@ private:
             return LogUnhandledKey(typeid(TKey));
         }
         if (!key) throw std::invalid_argument("\"" + name + "\" is not a key of this type");
-        if (!result.emplace(*key, std::move(value)).second) throw std::invalid_argument("\"" + name + "\" repeats a key");
+        if (!result.emplace(*key, std::move(value)).second)
+            throw std::invalid_argument("\"" + name + "\" repeats a key");
     }
 
     static Value ReadObject(std::string_view json);

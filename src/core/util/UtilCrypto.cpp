@@ -27,7 +27,8 @@ unsigned char* Out(std::string& bytes) {
 std::string RunAes(std::string_view input, bool encrypt) {
     const std::string& key = GameConfig::EncryptKeyWord();
     if (key.size() != kKeySize) throw std::runtime_error("the setting \"EncryptKeyWord\" must have 32 characters");
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> aes(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> aes(EVP_CIPHER_CTX_new(),
+                                                                              EVP_CIPHER_CTX_free);
     std::string output(input.size() + kBlockSize, '\0');
     int body = 0;
     int tail = 0;
