@@ -8,6 +8,7 @@
 #include "board/rules/Score.h"
 #include "board/rules/Shuffle.h"
 #include "board/rules/TileValues.h"
+#include "core/config/GameConfig.h"
 #include "support/Boards.h"
 
 namespace lantern {
@@ -15,6 +16,14 @@ namespace {
 
 using testing::ElementsAre;
 using Positions = std::vector<TilePos>;
+
+// The rules include nothing else of the game, so they repeat these numbers. Callers convert between the two.
+static_assert(int(CoverState::SideCover) == int(GEnum::TileCoverState::SideCover));
+static_assert(int(CoverState::TopCover) == int(GEnum::TileCoverState::TopCover));
+static_assert(int(ScoreGrade::SPlus) == int(ComboGrade::SPlus) && int(ScoreGrade::B) == int(ComboGrade::B));
+static_assert(kMagicFace == int(GEnum::TileValue::Magic) && kFaceCount == int(GEnum::TileValue::Taurus));
+static_assert(kFirstValueGroup == GameConfig::MaxCustomCellTileValue + 1);
+static_assert(kFirstMagicLevelIndex == GameConfig::MagicTileStartLevelIndex);
 
 /// Tiles dropped anywhere, overhanging and floating: the rules must hold for downloads that nobody has looked at.
 Positions Heap(const Chance& chance) {
