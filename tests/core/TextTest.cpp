@@ -159,7 +159,7 @@ protected:
 };
 
 TEST_F(LanguageTest, TheForcedLanguageBeatsThePlayersWhichBeatsTheDevices) {
-    options.locale = "pt-BR";
+    options.device.locale = "pt-BR";
     ShipOnly({{"en", ""}, {"pt", ""}, {"tc", ""}, {"el", ""}});
     Service().Init();
     EXPECT_EQ(Service().CurrentLanguage, GLanguage::Portuguese);
@@ -192,7 +192,7 @@ TEST_F(LanguageTest, EnglishStandsInForWhatIsMissing) {
     EXPECT_EQ(textsIn(static_cast<GLanguage>(99)), "Score,Flag,Two\nlines,");
     EXPECT_EQ(refreshes, 3);
     EXPECT_THAT(Logged(), HasSubstr("Main Language Load Error, language type = [German]"));
-    EXPECT_THAT(Logger::TakeFaults(), ElementsAre(HasSubstr("LanguageTemplate_de")));
+    EXPECT_THAT(Logger::TakeFaults(), ElementsAre(HasSubstr("languagetemplate_de")));
 }
 
 TEST(ResourceNamesTest, RangesExpand) {
