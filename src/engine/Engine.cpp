@@ -7,6 +7,7 @@
 #include "engine/host/Dispatcher.h"
 #include "engine/host/Random.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Scheduler.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/LayoutPass.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,7 @@ Engine::~Engine() {
     Application::Instance().Quitting.Emit();
     Dispatcher::Instance().Stop();
     Scene::Instance().Clear();
+    Scheduler::Instance().Clear();
     detail::EndRun();
     Logger::SetEnabled(true);
 }
@@ -38,6 +40,7 @@ void Engine::Update(double realSeconds) {
     Input::Instance().Deliver();
 
     scene.Update();
+    Scheduler::Instance().Update();
 
     scene.LateUpdate();
     LayoutPass::Run();
