@@ -19,10 +19,10 @@ const Mesh& Graphic::GetMesh() {
 }
 
 void Graphic::Rebuild() {
-    _dirty = false;
     _meshRect = Object().LocalRect();
     _mesh.Clear();
     BuildMesh(_mesh);
+    _dirty = false;
     for (const auto& component : Object().Components()) {
         if (component.get() == this || !component->IsActiveAndEnabled()) continue;
         if (auto* modifier = dynamic_cast<MeshModifier*>(component.get())) modifier->ModifyMesh(_mesh);

@@ -61,6 +61,13 @@ void Image::AddFilled(Mesh& mesh, const Rect& frame) const {
     AddSlicedSprite(mesh, _sprite, GetColor(), frame, _sliceScale, window);
 }
 
+SizeHint Image::Measure(Axis axis) const {
+    if (!_sprite) return {};
+    const Insets& slice = _sprite->slice;
+    const Vec2 borders = Vec2(slice.left + slice.right, slice.top + slice.bottom) * _sliceScale;
+    return {.preferred = _type == ImageType::Sliced ? borders[axis] : _sprite->size[axis]};
+}
+
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("sprite", _sprite);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Graphic.h"
+#include "engine/scene/SizeSource.h"
 
 namespace lantern {
 
@@ -10,7 +11,7 @@ bool ParseValue(std::string_view text, ImageType& value);
 bool ParseValue(std::string_view text, FillMethod& value);
 
 /// Shows a sprite in its object's rectangle; without a sprite, a solid colour.
-class Image : public Graphic {
+class Image : public Graphic, public SizeSource {
 public:
     const SpriteRef& GetSprite() const { return _sprite; }
     void SetSprite(const SpriteRef& sprite) { Change(_sprite, sprite); }
@@ -35,6 +36,9 @@ public:
     bool FillReversed() const { return _fillReversed; }
     void SetFillReversed(bool reversed) { Change(_fillReversed, reversed); }
 
+    /// It prefers its sprite's size; a sliced one, only room for its borders.
+    SizeHint Measure(Axis axis) const override;
+    const SizeSource* AsSizeSource() const override { return this; }
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;
 

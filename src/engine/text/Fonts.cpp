@@ -1,0 +1,23 @@
+#include "engine/text/Fonts.h"
+
+#include "engine/host/RunInstance.h"
+
+namespace lantern {
+
+namespace {
+
+struct TextLanguage {
+    std::string tag = "en";
+};
+
+}  // namespace
+
+void Fonts::SetLanguage(std::string_view tag) {
+    RunInstance<TextLanguage>().tag = tag;
+}
+
+const std::string& Fonts::Language() {
+    return RunInstance<TextLanguage>().tag;
+}
+
+}  // namespace lantern

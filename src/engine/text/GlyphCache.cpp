@@ -1,0 +1,73 @@
+#include "engine/text/GlyphCache.h"
+
+#include <glm/common.hpp>
+
+#include "engine/resources/Picture.h"
+#include "engine/text/FontLibrary.h"
+
+namespace lantern {
+
+namespace {
+
+/// Resizing the window asks for ever new sizes. Beyond this the cache starts again; texts keep what they show.
+constexpr std::size_t kMostBytes = 32 << 20;
+/// Clear pixels around the ink, so that its edge is filtered against nothing.
+constexpr float kMargin = 1;
+
+using Surface = Held<cairo_surface_t, cairo_surface_destroy>;
+using Painter = Held<cairo_t, cairo_destroy>;
+
+Painter PainterFor(cairo_surface_t* surface, GlyphId id, float pixelsPerEm) {
+    Painter painter(cairo_create(surface));
+    cairo_set_font_face(painter.get(), FontLibrary::Instance().Face(id.face));
+    cairo_set_font_options(painter.get(), FontLibrary::Instance().Options());
+    cairo_set_font_size(painter.get(), pixelsPerEm);
+    return painter;
+}
+
+/// In whole pixels, y up.
+Rect BoundsOf(GlyphId id, float pixelsPerEm, float shift) {
+    const Surface nowhere(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    const cairo_glyph_t glyph{id.index, 0, 0};
+    cairo_text_extents_t ink;
+    cairo_glyph_extents(PainterFor(nowhere.get(), id, pixelsPerEm).get(), &glyph, 1, &ink);
+    const Vec2 min(ink.x_bearing + shift, -ink.y_bearing - ink.height);
+    return {glm::floor(min) - kMargin, glm::ceil(min + Vec2(ink.width, ink.height)) + kMargin};
+}
+
+Picture WhiteWithAlpha(cairo_surface_t* coverage) {
+    cairo_surface_flush(coverage);
+    Picture picture{.width = cairo_image_surface_get_width(coverage),
+                    .height = cairo_image_surface_get_height(coverage)};
+    picture.rgba.assign(std::size_t{4} * picture.width * picture.height, 0xFF);
+    const unsigned char* row = cairo_image_surface_get_data(coverage);
+    for (int y = 0; y < picture.height; ++y, row += cairo_image_surface_get_stride(coverage)) {
+        for (int x = 0; x < picture.width; ++x) picture.rgba[(y * picture.width + x) * 4 + 3] = row[x];
+    }
+    return picture;
+}
+
+GlyphCache::Entry Draw(GlyphId id, float pixelsPerEm, float shift) {
+    const Rect bounds = BoundsOf(id, pixelsPerEm, shift);
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(bounds.Width()),
+                                                     static_cast<int>(bounds.Height())));
+    const Painter painter = PainterFor(surface.get(), id, pixelsPerEm);
+    // Filled as an outline, because Cairo would move a glyph that it shows to a whole pixel.
+    const cairo_glyph_t glyph{id.index, shift - bounds.min.x, bounds.max.y};
+    cairo_glyph_path(painter.get(), &glyph, 1);
+    cairo_fill(painter.get());
+    return {Sprite::FromPicture(WhiteWithAlpha(surface.get())), bounds};
+}
+
+}  // namespace
+
+const GlyphCache::Entry& GlyphCache::Get(GlyphId glyph, float pixelsPerEm, int phase) {
+    const std::tuple key(glyph.face, glyph.index, pixelsPerEm, phase);
+    if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+    if (_bytes > kMostBytes) *this = {};
+    const Entry& entry = _entries[key] = Draw(glyph, pixelsPerEm, static_cast<float>(phase) / kPhases);
+    _bytes += entry.sprite->picture->rgba.size();
+    return entry;
+}
+
+}  // namespace lantern

@@ -1,0 +1,111 @@
+#include "engine/resources/Picture.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Text.h"
+#include "engine/text/Utf8.h"
+#include "support/EngineTest.h"
+
+namespace lantern {
+namespace {
+
+class TextTest : public EngineTest {
+protected:
+    static Text& Label(std::string text, std::string_view attributes = R"(size="900 300")") {
+        Text& label = *Build(fmt::format(R"(<Text fontSize="50" {}/>)", attributes)).GetComponent<Text>();
+        label.SetText(std::move(text));
+        return label;
+    }
+
+    /// Of the quads from `first` up to `end`.
+    static Rect Ink(Text& label, std::size_t first, std::size_t end) {
+        Mesh part;
+        const auto& vertices = label.GetMesh().vertices;
+        part.vertices.assign(&vertices[first * Mesh::kQuadVertices], vertices.data() + end * Mesh::kQuadVertices);
+        return part.Bounds();
+    }
+};
+
+TEST_F(TextTest, EveryScriptWrapsWithinItsBoxWithoutMissingGlyphs) {
+    for (const char* text :
+         {"Match two free tiles to clear them", "配对两张相同的牌即可将它们消除", "같은 타일 두 개를 맞추세요",
+          "จับคู่ไพ่ที่เหมือนกันเพื่อนำออก", "दो समान टाइलों का मिलान करें", "طابق بلاطتين متماثلتين لإزالتهما"}) {
+        Text& label = Label(text, R"(size="300 600")");
+        const TextLayout& layout = label.Layout();
+        EXPECT_GT(layout.lines.size(), 1u) << text;
+        EXPECT_LE(layout.size.x, 300.1f) << text;
+        EXPECT_FALSE(layout.missingGlyph || layout.IsCut() || layout.splitsWord) << text;
+        EXPECT_EQ(label.GetMesh().vertices.size(), layout.glyphs.size() * Mesh::kQuadVertices) << text;
+    }
+    EXPECT_TRUE(Label("\U0010FFFD").Layout().missingGlyph);
+    EXPECT_EQ(Label("a\xFF").Layout().characters.size(), 2u);
+}
+
+TEST_F(TextTest, TallScriptsNeitherCollideNorCountAsCut) {
+    for (const std::string line : {"ปู่ที่นี่", "हूँ ट्रॉफ़ी", "أُجْرِيَ"}) {
+        Text& label = Label(line + '\n' + line, R"(size="900 116" lineSpacing="0.7")");
+        const std::size_t glyphs = label.Layout().glyphs.size();
+        EXPECT_FALSE(label.Layout().IsCut()) << line;
+        // Each quad has a clear margin of up to two pixels.
+        EXPECT_GT(Ink(label, 0, glyphs / 2).min.y + 4, Ink(label, glyphs / 2, glyphs).max.y) << line;
+    }
+}
+
+TEST_F(TextTest, ArabicRunsLeftwardsAndItsNumbersDoNot) {
+    const auto& characters = Label("مستوى 12").Layout().characters;
+    EXPECT_GT(characters[0].left, characters[1].left);
+    EXPECT_LT(characters[7].left, characters[4].left);
+    EXPECT_LT(characters[6].left, characters[7].left);
+}
+
+TEST_F(TextTest, HanFormsFollowTheLanguage) {
+    Text& label = Label("直");
+    Fonts::SetLanguage("zh-CN");
+    const SpriteRef chinese = label.GetMesh().Sprites().at(0);
+    Fonts::SetLanguage("ja");
+    EXPECT_NE(label.GetMesh().Sprites().at(0)->picture->rgba, chinese->picture->rgba);
+}
+
+TEST_F(TextTest, CountsWhatFitsAtEachSize) {
+    Text& label = Label("one <color=#ff0000>two three</color> four", R"(size="170 60")");
+    EXPECT_EQ(label.Layout().visibleCharacters, CountCharacters("one two "));
+    EXPECT_EQ(label.FirstCharacters(7), "one <color=#ff0000>two</color>");
+    EXPECT_FALSE(label.LayoutAt(24).IsCut());
+    EXPECT_EQ(label.LayoutAt(70).visibleCharacters, 0);
+    EXPECT_FALSE(label.LayoutAt(70).glyphs.empty());
+}
+
+TEST_F(TextTest, TagsColourGlyphsAndFadeWithTheText) {
+    Text& label = Label("a<color=#ff0000>b<color=blue>c</color>d</color><e>");
+    label.SetColor({0, 1, 0, 0.5f});
+    const Color green{0, 1, 0, 0.5f};
+    const Color red{1, 0, 0, 0.5f};
+    std::vector<Color> colors;
+    const auto& vertices = label.GetMesh().vertices;
+    for (std::size_t i = 0; i < vertices.size(); i += Mesh::kQuadVertices) colors.push_back(vertices[i].color);
+    EXPECT_EQ(colors, (std::vector{green, red, {0, 0, 1, 0.5f}, red, green, green, green}));
+}
+
+TEST_F(TextTest, AFittedLabelHoldsItsTextAndFollowsChanges) {
+    SceneObject& object = Build(R"(<Text><SizeFitter horizontalFit="preferred" verticalFit="preferred"/></Text>)");
+    Text& label = *object.GetComponent<Text>();
+    for (const auto& [text, lines] : {std::pair{"Level 12", 1u}, {"Daily reward\nfor you", 2u}, {"", 1u}}) {
+        label.SetText(text);
+        Frame();
+        EXPECT_EQ(label.Layout().lines.size(), lines);
+        EXPECT_FALSE(label.Layout().IsCut());
+        EXPECT_NEAR(object.Size().x, label.Layout().size.x, 0.01f);
+    }
+}
+
+TEST_F(TextTest, GlyphsAreDrawnAtLeastAsLargeAsTheyAreShown) {
+    Text& label = Label("H");
+    for (const float scale : {0.6f, 1.0f, 1.1f, 3.0f}) {
+        label.Object().SetScale(scale);
+        const Mesh& mesh = label.GetMesh();
+        const float oversampling = mesh.Sprites()[0]->size.y / (mesh.Bounds().Height() * scale);
+        EXPECT_GT(oversampling, 0.99f);
+        EXPECT_LT(oversampling, 1.42f);
+    }
+}
+
+}  // namespace
+}  // namespace lantern
