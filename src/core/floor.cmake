@@ -1,4 +1,4 @@
 pkg_check_modules(glib REQUIRED IMPORTED_TARGET glib-2.0)
 
 target_link_libraries(lantern_core
-    PRIVATE ${SQLITECPP} SQLite::SQLite3 OpenSSL::Crypto ZLIB::ZLIB PkgConfig::glib PkgConfig::zip)
+    PRIVATE ${SQLITECPP} SQLite::SQLite3 OpenSSL::Crypto ZLIB::ZLIB PkgConfig::glib PkgConfig::imgui PkgConfig::stb PkgConfig::zip)

@@ -118,6 +118,7 @@ TEST_F(PoolTest, APoolWithoutALayoutLendsAndRecordsNothing) {
 using SoundTest = CoreTest;
 
 TEST_F(SoundTest, EachSwitchSilencesOnlyItsOwnKind) {
+    ShipOnly({{"sounds/eff_tap.ogg", ""}, {"sounds/eff_game_bg.ogg", ""}});
     Lifetime listening;
     std::string heard;
     Audio::Instance().Played.Add(listening, [&](const std::string& name) { heard += name + " "; });
@@ -134,7 +135,6 @@ TEST_F(SoundTest, EachSwitchSilencesOnlyItsOwnKind) {
     EXPECT_EQ(heardWithout(StatusUtil::SetSoundOn), "eff_game_bg 15");
     EXPECT_EQ(heardWithout(StatusUtil::SetMusicOn), "eff_tap 15");
     EXPECT_EQ(heardWithout(StatusUtil::SetVibrateOn), "eff_tap eff_game_bg ");
-    Logger::TakeFaults();  // Whether the sounds are shipped is for the content's tests to say.
 }
 
 TEST_F(SoundTest, OnlyOneFamilyOfDevicesGetsTheLargerBuffer) {

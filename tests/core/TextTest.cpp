@@ -8,7 +8,6 @@
 #include "core/status/StatusUtil.h"
 #include "core/tables/TemplateParser.h"
 #include "core/tables/TemplateService.h"
-#include "core/util/FileUtil.h"
 #include "core/util/JsonUtils.h"
 #include "support/CoreTest.h"
 
@@ -147,20 +146,11 @@ TEST(LanguageChoiceTest, CulturesMapToLanguages) {
 class LanguageTest : public CoreTest {
 protected:
     static LanguageService& Service() { return LanguageService::Instance(); }
-    /// Restarts on a content folder that holds only these languages.
-    void ShipOnly(const std::map<std::string, std::string>& textsByCode) {
-        options.contentFolder = Folder() + "/content";
-        FileUtil::MakePrivateFolder(options.contentFolder + "/Template");
-        for (const auto& [code, text] : textsByCode) {
-            FileUtil::Replace(options.contentFolder + "/Template/LanguageTemplate_" + code + ".txt", text);
-        }
-        Restart();
-    }
 };
 
 TEST_F(LanguageTest, TheForcedLanguageBeatsThePlayersWhichBeatsTheDevices) {
     options.device.locale = "pt-BR";
-    ShipOnly({{"en", ""}, {"pt", ""}, {"tc", ""}, {"el", ""}});
+    Restart();
     Service().Init();
     EXPECT_EQ(Service().CurrentLanguage, GLanguage::Portuguese);
     EXPECT_EQ(StatusUtil::CurrentLanguage(), -1);
@@ -177,7 +167,7 @@ TEST_F(LanguageTest, TheForcedLanguageBeatsThePlayersWhichBeatsTheDevices) {
 }
 
 TEST_F(LanguageTest, EnglishStandsInForWhatIsMissing) {
-    ShipOnly({{"en", "Score\r\nFlag\r\nTwo\\nlines\r\n"}, {"fr", "Points\r\n"}});
+    ShipOnly({{"Template/LanguageTemplate_en.txt", "Score\r\nFlag\r\nTwo\\nlines\r\n"}, {"Template/LanguageTemplate_fr.txt", "Points\r\n"}});
     Service().Init();
     int refreshes = 0;
     Service().TextRefreshed.Add(Service(), [&] { ++refreshes; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/config/Settings.h"
 #include "core/config/TestManager.h"
 #include "core/lifecycle/CoreScene.h"
+#include "core/util/FileUtil.h"
 #include "engine/host/Clock.h"
 #include "support/EngineTest.h"
 
@@ -24,6 +26,17 @@ protected:
     void Restart() {
         EngineTest::Restart();
         StartCore();
+    }
+
+    /// Restarts on a content folder that holds nothing but these files, given by path with their bytes.
+    void ShipOnly(const std::map<std::string, std::string>& files) {
+        options.contentFolder = Folder() + "/content";
+        for (const auto& [name, bytes] : files) {
+            const std::string path = options.contentFolder + "/" + name;
+            FileUtil::MakePrivateFolder(path.substr(0, path.rfind('/')));
+            FileUtil::Replace(path, bytes);
+        }
+        Restart();
     }
 
     std::string Folder() const { return dataFolder.Path(); }

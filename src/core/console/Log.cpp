@@ -1,6 +1,7 @@
 #include "core/console/Log.h"
 
 #include "core/config/TestManager.h"
+#include "core/console/LogWindow.h"
 #include "engine/host/Clock.h"
 
 namespace lantern {
@@ -17,6 +18,12 @@ void Log::Start() {
 
 void Log::Update() {
     _now = Clock::Now();
+    if (!_window) _window = SceneObject::Create("Console").AddComponent<LogWindow>().Object();
+    _window->SetActive(IsShowLog);
+}
+
+void Log::OnDisable() {
+    if (_window) _window->SetActive(false);
 }
 
 void Log::OnDestroy() {
@@ -30,6 +37,7 @@ void Log::Capture(LogType type, std::string_view text) {
     const std::scoped_lock lock(_mutex);
     _messages.push_back({stamp + std::string(text), type});
     if (_messages.size() > MaxMessage) _messages.pop_front();
+    ++_captured;
 }
 
 std::deque<LogInfo> Log::Messages() const {

@@ -29,18 +29,23 @@ public:
 
     /// Oldest first.
     std::deque<LogInfo> Messages() const;
+    /// How many have ever been captured.
+    size_t CapturedCount() const { return _captured; }
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     /// Runs on whichever thread logs.
     void Capture(LogType type, std::string_view text);
 
+    Ref<SceneObject> _window;
     int _listener = 0;
+    std::atomic<size_t> _captured = 0;
     mutable std::mutex _mutex;
     std::deque<LogInfo> _messages;
     /// This frame's time, because other threads may not ask the clock.

@@ -1,0 +1,49 @@
+#include "app/MainEnter.h"
+
+#include <clocale>
+
+#include "core/config/GameConfig.h"
+#include "core/config/TestManager.h"
+#include "core/database/SqliteService.h"
+#include "core/language/LanguageService.h"
+#include "core/lifecycle/CoreScene.h"
+#include "core/lifecycle/LaunchManager.h"
+#include "core/sound/SoundUtil.h"
+#include "core/tables/TemplateService.h"
+#include "engine/host/Application.h"
+#include "engine/input/Input.h"
+
+namespace lantern {
+
+void MainEnter::PlaceScene() {
+    PlaceCoreObjects();
+    SceneObject::Create("MainEnter").AddComponent<MainEnter>();
+}
+
+void MainEnter::TotalInit() {
+    // Numbers and dates are written and read the same way everywhere, whatever a library did with the locale.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "C");
+    SoundUtil::ApplyDeviceCompatibility();
+    InitGUI();
+    InitManager();
+    Input::Instance().multiTouchEnabled = true;
+}
+
+void MainEnter::InitGUI() {
+    Application::Instance().verticalSync = false;
+    Application::Instance().targetFrameRate = 60;
+}
+
+void MainEnter::InitManager() {
+    GameConfig::Init();
+    TemplateService::Instance().Init();
+    LanguageService::Instance().Init();
+    SqliteService::Instance().Init();
+    // A new launch day clears the league's opponents, so the database comes first.
+    LaunchManager::Instance().InitDate();
+    LaunchManager::Instance().InitVersionInfo();
+    TestManager::Instance().ShowLogCheck();
+}
+
+}  // namespace lantern
