@@ -1,5 +1,4 @@
 #include "app/MainEnter.h"
-
 #include "core/language/LanguageService.h"
 #include "core/status/StatusUtil.h"
 #include "core/util/FileUtil.h"

@@ -39,7 +39,8 @@ using SwitchesTest = CoreTest;
 
 TEST_F(SwitchesTest, TheSettingsChooseTheBackendAndTheLog) {
     EXPECT_EQ(GameConfig::URL_Privacy(), "");
-    settings = Settings::Parse(R"({"netProduct": false, "backendRoot": "https://live", "backendTestRoot": "https://test",
+    settings =
+        Settings::Parse(R"({"netProduct": false, "backendRoot": "https://live", "backendTestRoot": "https://test",
                                    "siteRoot": "https://site"})");
     Restart();
     EXPECT_EQ(GameConfig::URL_KELPORT_PRODUCT_ROOT(), "https://test");
@@ -59,7 +60,9 @@ protected:
         ObjectPoolManager::Instance().InitPool("thing", "THING", size, type);
         return *ObjectPoolManager::Instance().FindPool("THING");
     }
-    static SceneObject* Borrow(bool active = true) { return PoolManager::Instance().GetObjectFromPool("THING", active); }
+    static SceneObject* Borrow(bool active = true) {
+        return PoolManager::Instance().GetObjectFromPool("THING", active);
+    }
 };
 
 TEST_F(PoolTest, GrowsOnlyWhenTheTemplateIsAllThatIsLeft) {

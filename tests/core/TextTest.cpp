@@ -167,7 +167,8 @@ TEST_F(LanguageTest, TheForcedLanguageBeatsThePlayersWhichBeatsTheDevices) {
 }
 
 TEST_F(LanguageTest, EnglishStandsInForWhatIsMissing) {
-    ShipOnly({{"Template/LanguageTemplate_en.txt", "Score\r\nFlag\r\nTwo\\nlines\r\n"}, {"Template/LanguageTemplate_fr.txt", "Points\r\n"}});
+    ShipOnly({{"Template/LanguageTemplate_en.txt", "Score\r\nFlag\r\nTwo\\nlines\r\n"},
+              {"Template/LanguageTemplate_fr.txt", "Points\r\n"}});
     Service().Init();
     int refreshes = 0;
     Service().TextRefreshed.Add(Service(), [&] { ++refreshes; });
