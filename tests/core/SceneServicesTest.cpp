@@ -140,6 +140,16 @@ TEST_F(SoundTest, EachSwitchSilencesOnlyItsOwnKind) {
     EXPECT_EQ(heardWithout(StatusUtil::SetVibrateOn), "eff_tap eff_game_bg ");
 }
 
+TEST_F(SoundTest, TheMusicFadesOnlyWhileItIsOn) {
+    SoundUtil::SetMusicVolume(0.1f, 0.3f);
+    Wait(0.15);
+    EXPECT_NEAR(Audio::Instance().MusicVolume(), 0.35f, 0.1f);
+    StatusUtil::SetMusicOn(false);
+    SoundUtil::SetMusicVolume(1, 0.3f);
+    Wait(1);
+    EXPECT_NEAR(Audio::Instance().MusicVolume(), 0.1f, 1e-6f);
+}
+
 TEST_F(SoundTest, OnlyOneFamilyOfDevicesGetsTheLargerBuffer) {
     SoundUtil::ApplyDeviceCompatibility();
     EXPECT_EQ(Audio::Instance().Configuration().dspBufferSize, 512);

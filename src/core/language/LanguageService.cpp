@@ -8,6 +8,7 @@
 #include "core/util/StringUtil.h"
 #include "engine/host/Device.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Fonts.h"
 
 namespace lantern {
 namespace {
@@ -19,6 +20,17 @@ std::string ResourceOf(GLanguage language) {
 /// A stored number can be that of no language.
 GLanguage KnownOrEnglish(GLanguage language) {
     return LanguageConfig::LanguageConfigDic.contains(language) ? language : GLanguage::English;
+}
+
+/// Chinese, Japanese and Korean draw some shared characters differently.
+const char* FontTagOf(GLanguage language) {
+    switch (language) {
+        case GLanguage::Chinese: return "zh-CN";
+        case GLanguage::ChineseTraditional: return "zh-TW";
+        case GLanguage::Japanese: return "ja";
+        case GLanguage::Korean: return "ko";
+        default: return "en";
+    }
 }
 
 std::vector<std::string> LinesOf(const std::optional<std::string>& text) {
@@ -62,6 +74,7 @@ void LanguageService::RefreshText() {
 void LanguageService::RefreshTextAssets() {
     RefreshMainLanguage();
     if (CurrentLanguage != GLanguage::English && _defaultTxtDic.empty()) RefreshDefaultLanguage();
+    Fonts::SetLanguage(FontTagOf(CurrentLanguage));
 }
 
 void LanguageService::RefreshMainLanguage() {

@@ -12,10 +12,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
-
-private:
-    double _nextTick = 0;
 };
 
 }  // namespace lantern

@@ -4,6 +4,7 @@
 #include "core/util/StringUtil.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Device.h"
+#include "engine/motion/Tween.h"
 
 namespace lantern {
 
@@ -37,6 +38,12 @@ void SoundUtil::PauseMusic() {
 
 void SoundUtil::ResumeMusic() {
     Audio::Instance().ResumeMusic();
+}
+
+void SoundUtil::SetMusicVolume(float endVolume, float seconds) {
+    if (!StatusUtil::MusicOn()) return;
+    Tween::Value(Owner::Run(), Audio::Instance().MusicVolume(), endVolume, seconds,
+                 [](float volume) { Audio::Instance().SetMusicVolume(volume); });
 }
 
 void SoundUtil::Vibrate(int length, VibrateEffectType effect) {

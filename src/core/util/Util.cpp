@@ -1,6 +1,7 @@
 #include "core/util/Util.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -27,6 +28,19 @@ std::string_view FirstCharacters(std::string_view text, size_t count) {
 }
 
 }  // namespace
+
+void DelayHandle::Cancel() const {
+    if (Clock::FrameCount() == frame) timer.Cancel();
+}
+
+DelayHandle Util::Delay(float seconds, Action callback, bool /*mainThreadCallback*/) {
+    return Delay(Owner::Run(), seconds, std::move(callback));
+}
+
+DelayHandle Util::Delay(Owner owner, float seconds, Action callback) {
+    const double wholeMilliseconds = std::trunc(seconds * 1000);
+    return {AfterRealTime(std::move(owner), wholeMilliseconds / 1000, std::move(callback)), Clock::FrameCount()};
+}
 
 void Util::CleanRAM() {
     Dispatcher::Instance().RunInBackground([] { malloc_trim(0); });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "engine/host/Random.h"
 #include "engine/host/Signal.h"
+#include "engine/motion/Timer.h"
 #include "engine/render/Color.h"
 #include "engine/resources/Sprite.h"
 
@@ -17,13 +17,11 @@ namespace lantern {
 
 /// Calls off a `Util::Delay` whose wait has not begun, which it does with the next frame. To end a wait that is under
 /// way, give the delay an owner.
-class DelayHandle {
-public:
-    void Cancel() const { *_cancelled = true; }
-    bool IsCancelled() const { return *_cancelled; }
+struct DelayHandle {
+    void Cancel() const;
 
-private:
-    std::shared_ptr<bool> _cancelled = std::make_shared<bool>(false);
+    Timer timer;
+    std::int64_t frame = 0;
 };
 
 /// Small operations that every floor uses. Bytes travel as `std::string`.
