@@ -12,6 +12,7 @@
 #include "core/tables/TemplateService.h"
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
+#include "engine/text/Fonts.h"
 
 namespace lantern {
 
@@ -26,6 +27,7 @@ void MainEnter::TotalInit() {
     std::setlocale(LC_TIME, "C");
     SoundUtil::ApplyDeviceCompatibility();
     InitGUI();
+    PreloadLossRes();
     InitManager();
     Input::Instance().multiTouchEnabled = true;
 }
@@ -33,6 +35,11 @@ void MainEnter::TotalInit() {
 void MainEnter::InitGUI() {
     Application::Instance().verticalSync = false;
     Application::Instance().targetFrameRate = 60;
+}
+
+void MainEnter::PreloadLossRes() {
+    Fonts::Preload("sairacondensed_medium");
+    Fonts::Preload("sairacondensed_bold");
 }
 
 void MainEnter::InitManager() {

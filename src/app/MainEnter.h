@@ -17,6 +17,7 @@ protected:
 private:
     static void TotalInit();
     static void InitGUI();
+    static void PreloadLossRes();
     static void InitManager();
 };
 

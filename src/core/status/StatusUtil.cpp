@@ -17,8 +17,13 @@ enum class Key : size_t {
         Count
 };
 
+const std::string& DataFolder() {
+    if (Device::Current().dataFolder.empty()) throw std::logic_error("the device has no data folder");
+    return Device::Current().dataFolder;
+}
+
 struct RunStatus {
-    StatusStore store{Device::Current().dataFolder};
+    StatusStore store{DataFolder()};
     /// Spares the listed keys the search by name.
     StatusStore::Slot* slots[static_cast<size_t>(Key::Count)] = {};
 };

@@ -1,6 +1,7 @@
 #include "engine/text/Fonts.h"
 
 #include "engine/host/RunInstance.h"
+#include "engine/text/FontLibrary.h"
 
 namespace lantern {
 
@@ -11,6 +12,10 @@ struct TextLanguage {
 };
 
 }  // namespace
+
+void Fonts::Preload(const std::string& name) {
+    FontLibrary::Instance().Find(name);
+}
 
 void Fonts::SetLanguage(std::string_view tag) {
     RunInstance<TextLanguage>().tag = tag;
