@@ -1,0 +1,102 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/ScenePainter.h"
+#include "engine/scene/Scene.h"
+
+namespace lantern {
+
+namespace {
+
+/// Undoes what an overlay may have left.
+void ResetState() {
+    for (const GLenum capability : {GL_SCISSOR_TEST, GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_DITHER}) {
+        glDisable(capability);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBlendEquation(GL_FUNC_ADD);
+    glClearColor(0, 0, 0, 1);
+}
+
+/// GL cannot tell a window's size, so the strips reach as far as any framebuffer does.
+void ClearAround(const Rect& viewport) {
+    constexpr int kFar = 1 << 14;
+    const glm::ivec2 min(viewport.min);
+    const glm::ivec2 max(viewport.max);
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4 strip : {glm::ivec4(0, 0, min.x, kFar), glm::ivec4(max.x, 0, kFar, kFar),
+                                   glm::ivec4(0, 0, kFar, min.y), glm::ivec4(0, max.y, kFar, kFar)}) {
+        glScissor(strip.x, strip.y, std::max(strip.z, 0), std::max(strip.w, 0));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+Texels Backdrop(glm::ivec2 size) {
+    const auto count = static_cast<std::size_t>(size.x) * size.y;
+    return {size.x, size.y, std::vector<Texels::Texel>(count, {20, 70, 60, 255})};
+}
+
+}  // namespace
+
+struct Renderer::State {
+    Atlas atlas;
+    Batcher batcher;
+    ScenePainter painter{atlas, batcher};
+    Texture floor;
+    int drawCalls = 0;
+};
+
+Renderer::Renderer() : _state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(Rect viewport) {
+    ResetState();
+    if (_state->painter.Paint(viewport)) {
+        ClearAround(viewport);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    _state->drawCalls = _state->batcher.Flush(viewport, Scene::Instance().Root().LocalRect());
+    SceneDrawn.Emit();
+}
+
+void Renderer::DrawFloor(Rect viewport) {
+    ResetState();
+    if (_state->floor.Size() != viewport.Size()) _state->floor = Texture(Backdrop(viewport.Size()));
+    const BatchState state{.texture = _state->floor.Id(), .blend = BatchState::Blend::Off, .scissor = viewport};
+    const auto corner = [](float x, float y) {
+        return GpuVertex{.position = Vec2(x, y) * 2.0f - 1.0f, .texel = {x, 1 - y}, .color = {255, 255, 255, 255}};
+    };
+    _state->batcher.Add(state, {corner(0, 1), corner(1, 1), corner(1, 0)});
+    _state->batcher.Add(state, {corner(1, 0), corner(0, 0), corner(0, 1)});
+    _state->drawCalls = _state->batcher.Flush(viewport, viewport);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Picture Renderer::ReadPixels(Rect viewport) {
+    const glm::ivec2 corner(viewport.min);
+    const glm::ivec2 size(viewport.Size());
+    const auto stride = std::ptrdiff_t{size.x} * 4;
+    Picture picture{size.x, size.y, std::vector<std::uint8_t>(stride * size.y)};
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    const auto row = [&](int y) { return picture.rgba.begin() + y * stride; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return picture;
+}
+
+int Renderer::DrawCalls() const {
+    return _state->drawCalls;
+}
+
+std::size_t Renderer::TextureBytes() const {
+    return _state->atlas.Bytes();
+}
+
+}  // namespace lantern

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <stb_rect_pack.h>
+
+#include "engine/render/gl/Texture.h"
+
+namespace lantern {
+
+/// Where some pixels lie in a texture.
+struct TextureRegion {
+    unsigned texture = 0;
+    /// The texture coordinates of their bottom-left corner, and the way from there to the top-right one.
+    Vec2 origin{0};
+    Vec2 extent{0};
+
+    /// For pixels of `size`, stored top row first and padded, from `corner` on.
+    static TextureRegion In(const Texture& texture, Vec2 corner, Vec2 size);
+};
+
+/// A texture that is handed out rectangle by rectangle. Room is won back only by starting a new page.
+class AtlasPage {
+public:
+    static constexpr int kWidth = 2048;
+
+    explicit AtlasPage(int height);
+    AtlasPage(const AtlasPage&) = delete;
+    AtlasPage& operator=(const AtlasPage&) = delete;
+
+    /// Nothing when there is no room. `size` is that of the picture inside the padding.
+    std::optional<TextureRegion> Add(const Texels& padded, Vec2 size);
+    /// What solid colours are drawn with, so that they batch with sprites.
+    const TextureRegion& White() const { return _white; }
+    std::size_t Bytes() const { return _texture.Bytes(); }
+
+private:
+    Texture _texture;
+    stbrp_context _packer{};
+    std::vector<stbrp_node> _nodes;
+    TextureRegion _white;
+};
+
+}  // namespace lantern

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/Atlas.h"
+#include "engine/render/gl/Batcher.h"
+#include "engine/scene/DrawList.h"
+
+namespace lantern {
+
+/// Turns the scene's graphics into triangles for the batcher, leaving out what cannot be seen.
+class ScenePainter {
+public:
+    ScenePainter(Atlas& atlas, Batcher& batcher) : _atlas(atlas), _batcher(batcher) {}
+
+    /// Returns whether something opaque fills the viewport, so that it needs no clearing.
+    bool Paint(const Rect& viewport);
+
+private:
+    /// A graphic that shows in this frame.
+    struct Layer {
+        const Mesh* mesh;
+        /// From local space to framebuffer pixels.
+        Affine toPixels;
+        Color tint;
+        bool additive;
+        BatchState state;
+        bool fillsViewport;
+        /// Where its mesh's sprites start in `_sprites`.
+        std::size_t firstSprite;
+    };
+
+    void CollectLayers();
+    std::optional<Layer> LayerOf(const DrawItem& item) const;
+    void PlaceSprites();
+    void AddTriangle(const Layer& layer, std::span<const UIVertex, 3> corners);
+
+    Atlas& _atlas;
+    Batcher& _batcher;
+    DrawList _drawList;
+    Rect _viewport;
+    Affine _worldToPixels;
+    /// Front to back.
+    std::vector<Layer> _layers;
+    std::vector<const PlacedSprite*> _sprites;
+};
+
+}  // namespace lantern
