@@ -11,6 +11,8 @@ namespace lantern {
 struct Device {
     /// In pixels. Screen points have their origin at the bottom left.
     Vec2 screenSize{1080, 1920};
+    /// Real pixels per screen pixel. A window shows the same device at any size; only drawing needs to know.
+    float outputScale = 1;
     /// The margins, in pixels, that a cut-out or a system bar takes from the screen.
     Insets unsafeMargins;
     /// 0 when unknown.

@@ -47,6 +47,11 @@ void Dispatcher::RunInBackground(Action job) {
     _state->wake.notify_one();
 }
 
+bool Dispatcher::Working() const {
+    const std::scoped_lock lock(_state->mutex);
+    return _state->unfinishedJobs > 0;
+}
+
 bool Dispatcher::Busy() const {
     const std::scoped_lock lock(_state->mutex);
     return _state->unfinishedJobs > 0 || !_state->posted.empty();

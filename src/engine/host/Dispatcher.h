@@ -22,7 +22,9 @@ public:
     /// From any thread: runs `job` on one of at most 8 workers. An exception ends only that job.
     void RunInBackground(Action job);
 
-    /// Whether a job is queued or running, or an action is posted.
+    /// Whether a job is queued or running.
+    bool Working() const;
+    /// The same, or whether an action is posted.
     bool Busy() const;
     /// Set at quit. A long job checks it and gives up.
     bool Stopping() const;

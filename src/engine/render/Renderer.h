@@ -23,7 +23,7 @@ public:
     /// Emitted at the end of `Draw`, for overlays that draw with GL themselves. They may leave any state behind.
     Signal<> SceneDrawn;
 
-    /// Draws the scene into `viewport`, which has the device's screen size, and leaves the rest black.
+    /// Draws the scene into `viewport`, which has the shape of the device's screen, and leaves the rest black.
     void Draw(Rect viewport);
     /// Draws one opaque full-screen picture and nothing else: what benchmarks measure frames against.
     void DrawFloor(Rect viewport);

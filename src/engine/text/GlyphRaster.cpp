@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/host/Device.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphCache.h"
@@ -31,12 +32,12 @@ float NextScaleStep(float scale) {
 GlyphRaster GlyphRaster::For(const Pose& pose, int fontSize) {
     const Scene& scene = Scene::Instance();
     const Affine& world = pose.WorldMatrix();
-    const float density =
-        scene.PixelsPerUnit() * NextScaleStep(std::max(glm::length(world.xAxis), glm::length(world.yAxis)));
+    const float density = scene.PixelsPerUnit() * Device::Current().outputScale *
+                          NextScaleStep(std::max(glm::length(world.xAxis), glm::length(world.yAxis)));
     const float densest = kMostPixelsPerEm / static_cast<float>(std::max(fontSize, 1));
     const bool plain = glm::distance(world.xAxis, Vec2(1, 0)) + glm::distance(world.yAxis, Vec2(0, 1)) < kTolerance;
     if (!plain || density > densest) return {std::min(density, densest), std::nullopt};
-    return {density, glm::fract(scene.WorldToScreen(world.origin))};
+    return {density, glm::fract(scene.WorldToScreen(world.origin) * Device::Current().outputScale)};
 }
 
 void GlyphRaster::AddQuad(Mesh& mesh, const TextLayout::Glyph& glyph, int fontSize, Color color) const {

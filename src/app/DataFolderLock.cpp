@@ -1,0 +1,33 @@
+#include "app/DataFolderLock.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/host/Logger.h"
+
+namespace lantern {
+
+DataFolderLock::DataFolderLock(const std::string& folder) {
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    // Locking the folder itself needs no write, so it also works on a full or read-only disk.
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0) {
+        Logger::Warning("[Game] Cannot use {}; progress will not be saved", folder);
+    } else if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw std::runtime_error("the game is already running on " + folder);
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+}  // namespace lantern

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/DataFolderLock.h"
+#include "core/config/Settings.h"
+#include "engine/Engine.h"
+
+namespace lantern {
+
+struct GameOptions {
+    EngineOptions engine;
+    Settings settings;
+    /// Status keys and their values as JSON, stored before start-up.
+    std::vector<std::pair<std::string, std::string>> status;
+};
+
+/// The whole game on its engine: everything that the window and the driver share. Start-up runs in the first frame.
+class Game {
+public:
+    /// Throws, with a message for the user, when it cannot start.
+    explicit Game(const GameOptions& options);
+
+    Engine& GetEngine() { return _engine; }
+
+private:
+    DataFolderLock _lock;
+    Engine _engine;
+};
+
+}  // namespace lantern

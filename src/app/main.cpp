@@ -1,0 +1,63 @@
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/CommandLine.h"
+#include "engine/audio/Audio.h"
+#include "engine/host/FrameLoop.h"
+#include "engine/host/UserEnvironment.h"
+#include "engine/host/Window.h"
+#include "engine/resources/Picture.h"
+#include "engine/resources/Resources.h"
+
+namespace lantern {
+namespace {
+
+constexpr std::string_view kNoDisplayHelp =
+    R"(Without a display, the driver can still play the game and take a screenshot:
+    printf 'wait 5\nshot lantern.png\n' | build/lantern-drive
+)";
+
+void SetIcon(Window& window) {
+    const SpriteRef logo = Resources::LoadSprite("atlas_round/roundlogo_512");
+    const auto bytes = logo ? ReadFile(logo->file) : std::nullopt;
+    if (const auto icon = bytes ? Picture::Decode(*bytes) : std::nullopt) window.SetIcon(*icon);
+}
+
+void Play(const GameOptions& options) {
+    // The window comes first, so that a start without a display leaves no trace in the player's data.
+    Window window(options.engine.device.screenSize);
+    Game game(options);
+    SetIcon(window);
+    Audio::Instance().OpenDevice();
+    RunFrameLoop(game.GetEngine(), window);
+}
+
+int Main(int argc, char** argv) {
+    GameOptions options;
+    CLI::App program("Lantern Tiles: match free pairs of mahjong tiles until the board is clear.", "lantern-tiles");
+    AddGameOptions(program, options);
+    CLI11_PARSE(program, argc, argv);
+
+    Device& device = options.engine.device;
+    if (program.count("--settings") == 0) options.settings = Settings::LoadForUser();
+    if (device.dataFolder.empty()) device.dataFolder = UserDataFolder("lantern-tiles");
+    device.locale = UserLocale();
+    options.engine.seed = std::random_device()();
+    Play(options);
+    return 0;
+}
+
+}  // namespace
+}  // namespace lantern
+
+int main(int argc, char** argv) {
+    try {
+        return lantern::Main(argc, argv);
+    } catch (const lantern::NoDisplayError& error) {
+        std::cerr << "lantern-tiles: " << error.what() << '\n' << lantern::kNoDisplayHelp;
+    } catch (const std::exception& error) {
+        std::cerr << "lantern-tiles: " << error.what() << '\n';
+    }
+    return 1;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lantern {
+
+/// The user's language tag, from the locale variables.
+std::string UserLocale();
+
+/// Turns a locale name such as "pt_BR.UTF-8" into a language tag such as "pt-BR".
+std::string LanguageTagOf(std::string_view localeName);
+
+/// The folder `name` in the user's data home. Throws when there is no home.
+std::string UserDataFolder(std::string_view name);
+
+}  // namespace lantern

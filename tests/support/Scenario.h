@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "engine/host/Logger.h"
+#include "engine/host/TemporaryFolder.h"
+
+namespace lantern {
+
+/// Plays the whole game through the driver. A refusal or an error in any answer fails the test.
+class Scenario : public testing::Test {
+protected:
+    Scenario() {
+        options.engine.device.dataFolder = dataFolder.Path();
+        options.engine.timeZone = "UTC";
+    }
+    ~Scenario() override { Quit(); }
+
+    /// Stores a status value before the next launch only.
+    void Given(const std::string& key, const Json& value) { options.status.emplace_back(key, value.dump()); }
+
+    /// Starts the game. If it is running, it quits first, and the wall clock goes on from there.
+    void Launch();
+    void Quit();
+
+    template <class... Args>
+    Json Do(fmt::format_string<Args...> command, const Args&... args) {
+        return Execute(fmt::vformat(command, fmt::make_format_args(args...)));
+    }
+    Json State() { return Do("state"); }
+    Json Status(const std::string& key) { return Do("status")["status"].at(key); }
+
+    std::string TopPanel();
+    bool CanTap(std::string_view button);
+    /// Runs frames until `done`. Throws, which ends the test, when that takes longer than `seconds` of game time.
+    void Await(std::string_view what, const std::function<bool()>& done, double seconds = 20);
+    /// Until that panel is on top and input is free.
+    void AwaitPanel(const std::string& name);
+    /// Taps the button as soon as a finger can reach it.
+    void Tap(std::string_view button);
+
+    TemporaryFolder dataFolder;
+    GameOptions options = Driver::DefaultOptions();
+    std::optional<Driver> driver;
+
+private:
+    Json Execute(const std::string& line);
+};
+
+}  // namespace lantern

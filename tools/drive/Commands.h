@@ -1,0 +1,16 @@
+#pragma once
+
+namespace lantern {
+
+class Driver;
+
+// Each adds one family of commands, with what it reports in `state` and `log`, before the game's first frame.
+
+/// wait, settle, clock, focus, status, resources
+void AddHostCommands(Driver& driver);
+/// tap, down, move, up, wheel, type, key, back; the buttons of `state`
+void AddInputCommands(Driver& driver);
+/// shot, frames
+void AddDrawingCommands(Driver& driver);
+
+}  // namespace lantern

@@ -1,0 +1,35 @@
+#include "drive/Reach.h"
+
+#include <glm/common.hpp>
+
+#include "engine/controls/Button.h"
+#include "engine/host/Device.h"
+#include "engine/scene/Scene.h"
+
+namespace lantern {
+
+std::optional<Vec2> PointThatPresses(const SceneObject& object, const HitTest& hitTest) {
+    const Rect screen{Vec2(0), Device::Current().screenSize};
+    for (const float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+        for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+            const Vec2 world = object.LocalToWorld(object.LocalRect().At({x, y}));
+            const Vec2 point = glm::round(Scene::Instance().WorldToScreen(world));
+            if (screen.Contains(point) && HandlerObject<PressHandler>(hitTest.At(point)) == &object) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<ReachableButton> ReachableButtons() {
+    const HitTest hitTest;
+    std::vector<ReachableButton> reachable;
+    for (const Button* button : Scene::Instance().Root().GetComponentsInChildren<Button>()) {
+        if (!button->IsActiveAndEnabled() || !button->interactable) continue;
+        if (const auto point = PointThatPresses(button->Object(), hitTest)) {
+            reachable.push_back({&button->Object(), *point});
+        }
+    }
+    return reachable;
+}
+
+}  // namespace lantern

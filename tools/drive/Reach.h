@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/input/HitTest.h"
+
+namespace lantern {
+
+/// A whole-pixel screen point at which a finger would press `object`: its centre if that will do.
+std::optional<Vec2> PointThatPresses(const SceneObject& object, const HitTest& hitTest);
+
+struct ReachableButton {
+    SceneObject* object;
+    Vec2 screenPoint;
+};
+
+/// The buttons that a finger could press now, in the order of the hierarchy.
+std::vector<ReachableButton> ReachableButtons();
+
+}  // namespace lantern
