@@ -88,7 +88,8 @@ void AddEvent(const XmlElement& element, Clip& clip) {
     Clip::Event event{{}, element.Require<std::string>("name"), element.Get<std::string>("argument", {})};
     if (element.Find("at")) event.time = element.Require<float>("at");
     if (event.time && (*event.time < 0 || *event.time > clip.length.value_or(kNoLimit))) element.FailValue("at");
-    clip.events.push_back(std::move(event));
+    const auto timeOf = [](const Clip::Event& each) { return each.time.value_or(kNoLimit); };
+    clip.events.insert(std::ranges::upper_bound(clip.events, timeOf(event), {}, timeOf), event);
 }
 
 }  // namespace
@@ -120,7 +121,6 @@ Clip Clip::Parse(const XmlElement& element) {
         if (child.tag != "track" && child.tag != "event") child.Fail("a clip holds only <track> and <event>");
         child.tag == "track" ? AddTracks(child, clip) : AddEvent(child, clip);
     }
-    std::ranges::stable_sort(clip.events, {}, [](const Event& event) { return event.time.value_or(kNoLimit); });
     return clip;
 }
 
