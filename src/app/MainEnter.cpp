@@ -5,6 +5,7 @@
 #include "core/config/GameConfig.h"
 #include "core/config/TestManager.h"
 #include "core/database/SqliteService.h"
+#include "core/effects/ParticleManager.h"
 #include "core/language/LanguageService.h"
 #include "core/lifecycle/CoreScene.h"
 #include "core/lifecycle/LaunchManager.h"
@@ -47,6 +48,7 @@ void MainEnter::InitManager() {
     TemplateService::Instance().Init();
     LanguageService::Instance().Init();
     SqliteService::Instance().Init();
+    ParticleManager::Instance();
     // A new launch day clears the league's opponents, so the database comes first.
     LaunchManager::Instance().InitDate();
     LaunchManager::Instance().InitVersionInfo();

@@ -4,7 +4,11 @@
 #include "core/pools/PoolManager.h"
 #include "core/sound/SoundUtil.h"
 #include "core/status/StatusUtil.h"
+#include "core/effects/ParticleManager.h"
+#include "core/util/CommonTaskUtil.h"
 #include "engine/audio/Audio.h"
+#include "engine/motion/Animation.h"
+#include "engine/render/Graphic.h"
 #include "support/CoreTest.h"
 
 namespace lantern {
@@ -116,6 +120,31 @@ TEST_F(PoolTest, APoolWithoutALayoutLendsAndRecordsNothing) {
     EXPECT_EQ(Borrow(), nullptr);
     EXPECT_EQ(PoolManager::Instance().LentCount(), 0);
     EXPECT_EQ(Logger::TakeFaults().size(), 1u);
+}
+
+using EffectTest = CoreTest;
+
+TEST_F(EffectTest, AnEffectIsOrderedAndGoesWhenSpentUnlessItLoops) {
+    Resources::AddLayout("once", R"(<ParticleSystem name="A" duration="0.5"><ParticleSystem name="B"/></ParticleSystem>)");
+    Resources::AddLayout("loop", R"(<ParticleSystem name="A" duration="0.5" loop="true"/>)");
+    const Ref once = ParticleManager::Instance().PlayParticle("once", nullptr, {10, 20}, 2, 77, true);
+    const Ref loop = ParticleManager::Instance().PlayParticle("loop", true, 0, 77);
+    EXPECT_EQ(once->Find("B")->GetComponent<Graphic>()->sortingOrder, 77);
+    Wait(1.4);
+    EXPECT_TRUE(once);
+    Wait(0.2);
+    EXPECT_FALSE(once);
+    EXPECT_TRUE(loop);
+}
+
+TEST_F(EffectTest, PlayAniEndsWithTheClipAndRefusesAnUnknownOne) {
+    Animation& animation = *Build(R"(<Animation name="A"><clip name="open" length="0.5"/></Animation>)").GetComponent<Animation>();
+    EXPECT_THROW(CommonTaskUtil::PlayAni(animation, "close"), std::invalid_argument);
+    const Task playing = CommonTaskUtil::PlayAni(animation, "open");
+    Wait(0.45);
+    EXPECT_FALSE(playing.IsDone());
+    Wait(0.1);
+    EXPECT_TRUE(playing.IsDone());
 }
 
 using SoundTest = CoreTest;
