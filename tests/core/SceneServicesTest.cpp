@@ -1,10 +1,10 @@
 // The services that live in the scene or drive the engine: singletons, switches, pools and sound.
 
+#include "core/effects/ParticleManager.h"
 #include "core/pools/ObjectPoolManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/sound/SoundUtil.h"
 #include "core/status/StatusUtil.h"
-#include "core/effects/ParticleManager.h"
 #include "core/util/CommonTaskUtil.h"
 #include "engine/audio/Audio.h"
 #include "engine/motion/Animation.h"
@@ -125,7 +125,8 @@ TEST_F(PoolTest, APoolWithoutALayoutLendsAndRecordsNothing) {
 using EffectTest = CoreTest;
 
 TEST_F(EffectTest, AnEffectIsOrderedAndGoesWhenSpentUnlessItLoops) {
-    Resources::AddLayout("once", R"(<ParticleSystem name="A" duration="0.5"><ParticleSystem name="B"/></ParticleSystem>)");
+    Resources::AddLayout("once",
+                         R"(<ParticleSystem name="A" duration="0.5"><ParticleSystem name="B"/></ParticleSystem>)");
     Resources::AddLayout("loop", R"(<ParticleSystem name="A" duration="0.5" loop="true"/>)");
     const Ref once = ParticleManager::Instance().PlayParticle("once", nullptr, {10, 20}, 2, 77, true);
     const Ref loop = ParticleManager::Instance().PlayParticle("loop", true, 0, 77);
@@ -138,7 +139,8 @@ TEST_F(EffectTest, AnEffectIsOrderedAndGoesWhenSpentUnlessItLoops) {
 }
 
 TEST_F(EffectTest, PlayAniEndsWithTheClipAndRefusesAnUnknownOne) {
-    Animation& animation = *Build(R"(<Animation name="A"><clip name="open" length="0.5"/></Animation>)").GetComponent<Animation>();
+    Animation& animation =
+        *Build(R"(<Animation name="A"><clip name="open" length="0.5"/></Animation>)").GetComponent<Animation>();
     EXPECT_THROW(CommonTaskUtil::PlayAni(animation, "close"), std::invalid_argument);
     const Task playing = CommonTaskUtil::PlayAni(animation, "open");
     Wait(0.45);

@@ -10,7 +10,8 @@ namespace {
 
 void DestroyWhenSpent(SceneObject& effect, float grace) {
     const ParticleSystem* first = effect.GetComponentInChildren<ParticleSystem>();
-    if (first && !first->settings.loop) After(effect, first->settings.duration + grace, [&effect] { effect.Destroy(); });
+    if (first && !first->settings.loop)
+        After(effect, first->settings.duration + grace, [&effect] { effect.Destroy(); });
 }
 
 }  // namespace
