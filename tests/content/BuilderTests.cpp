@@ -179,6 +179,30 @@ TEST_F(ContentBuilder, WritesTablesWithoutCommentsAndRefusesShortRows) {
     EXPECT_EQ(ReadFile(Output("Config/RobotsConfig.txt")), "1|60\r\n2|90\r\n");
 }
 
+TEST_F(ContentBuilder, RecordsTheSameBytesEachTimeAndBlamesFaultyRecipes) {
+    Write("sound/a.sounds", "[a b;c]\nlength 0.3\ntempo 200\nplay koto 90 C E\nsynth 0.1 pinknoise");
+    ASSERT_THAT(Run().errors, IsEmpty());
+    const std::string first = ReadFile(Output("sounds/a b;c.ogg"));
+    remove(Output("sounds/a b;c.ogg"));
+    ASSERT_THAT(Run().errors, IsEmpty());
+    EXPECT_TRUE(ReadFile(Output("sounds/a b;c.ogg")) == first);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"length 1", "a.sounds:1: a [name] must come first"},
+        {"[a]\nlength long", "a.sounds:2: long is not a number"},
+        {"[a]\nsynth 1 sine 440", "a.sounds:1: needs a length"},
+        {"[a]\nuse a", "a.sounds:2: no recipe above"},
+        {"[a]\ntempo 90\nplay kazoo 90 C", "a.sounds:3: there is no instrument kazoo"},
+        {"[a]\nlength 1\ntempo 90\nplay koto 90 C ? E", "a.sounds:1: in the score: Error"},
+        {"[a]\nlength 1\nsynth 1 sine 440 ; true", "a.sounds:1: sox failed"},
+        {"[a]\nlength 1\nsynth 1 sine 440 vol 0", "a.sounds:1: the sound is silent"},
+    };
+    for (const auto& [recipe, error] : cases) {
+        Write("sound/a.sounds", recipe);
+        EXPECT_THAT(Run().errors, ElementsAre(HasSubstr(error))) << recipe;
+    }
+}
+
 TEST(TileArt, NoTwoFacesOrSkinsAreAlike) {
     const std::pair<const char*, size_t> atlases[] = {
         {"atlas_0", 34}, {"atlas_1", 34}, {"atlas_constellation", 12}, {"atlas_tilebacktheme", 76}};

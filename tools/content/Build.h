@@ -15,6 +15,7 @@ struct Folders {
     Path output;
     Path fonts;  ///< The npm package of the interface font.
     Path flags = "/usr/share/iso-flags-svg";
+    Path soundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 };
 
 /// How one file of the output is made.

@@ -4,7 +4,7 @@ namespace lantern::content {
 namespace {
 
 constexpr void (*kSteps[])(Build&) = {
-    BuildFonts, BuildDocuments, BuildLanguages, BuildTables, BuildArt,
+    BuildFonts, BuildDocuments, BuildLanguages, BuildTables, BuildArt, BuildSounds,
 };
 
 }  // namespace

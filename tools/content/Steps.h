@@ -15,6 +15,8 @@ void BuildLanguages(Build& build);
 void BuildTables(Build& build);
 /// Sprites and their index. Follows `BuildFonts`, whose output it draws text with.
 void BuildArt(Build& build);
+/// The music and the effects.
+void BuildSounds(Build& build);
 
 /// Runs every step.
 Report BuildContent(const Folders& folders);
