@@ -98,6 +98,11 @@ TEST_F(MotionTest, AnOwnerMayBeDestroyedInsideItsOwnWork) {
     Frame();
 
     owner = std::make_unique<Lifetime>();
+    Sequence(*owner).Append(Tween::Scale(box, 2, 1).OnComplete(Note("orphaned step")));
+    owner.reset();
+    Tween::CompleteAll(box);
+
+    owner = std::make_unique<Lifetime>();
     Tween::Scale(box, 2, 0).OwnedBy(*owner).OnComplete([&] { owner.reset(); }).OnComplete(Note("second"));
     After(*owner, 0, Note("timer"));
     Frame();

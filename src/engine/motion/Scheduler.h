@@ -26,7 +26,7 @@ public:
     /// The job ends with the first of its owners to end.
     void AddOwner(Owner owner) { _owners.push_back(std::move(owner)); }
     bool BelongsTo(const Owner& owner) const;
-    bool OwnersAlive() const;
+    virtual bool OwnersAlive() const;
     bool Alive() const { return !_ended && OwnersAlive(); }
     virtual void End() { _ended = true; }
 

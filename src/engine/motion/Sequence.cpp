@@ -22,10 +22,10 @@ public:
 
     void Add(double at, const std::shared_ptr<TweenJob>& job) {
         if (!job) return;
-        if (job->loops == kEndless || job->nested || job.get() == this) {
+        if (job->loops == kEndless || job->sequence || job.get() == this) {
             throw std::logic_error("a sequence cannot take a tween that is endless or already in a sequence");
         }
-        job->nested = true;
+        job->sequence = this;
         if (!Alive()) return job->End();
         HideLaterStartValue(*job);
         const Step step{at, at + job->TotalSeconds(), job};

@@ -15,7 +15,7 @@ double TweenJob::TotalSeconds() const {
 }
 
 void TweenJob::Tick() {
-    if (!paused && !nested) AdvanceTo(_position + (realTime ? Clock::UnscaledDeltaTime() : Clock::DeltaTime()));
+    if (!paused && !sequence) AdvanceTo(_position + (realTime ? Clock::UnscaledDeltaTime() : Clock::DeltaTime()));
 }
 
 TweenJob::Place TweenJob::PlaceOf(double position) const {
@@ -52,7 +52,7 @@ void TweenJob::ShowInLoop(double time) {
 
 void TweenJob::Finish() {
     _complete = true;
-    if (!keep && !nested) End();
+    if (!keep && !sequence) End();
     completed.Emit();
 }
 

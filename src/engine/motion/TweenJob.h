@@ -20,13 +20,14 @@ public:
     bool realTime = false;
     bool keep = false;
     bool paused = false;
-    /// A step of a sequence, which moves it in place of the scheduler.
-    bool nested = false;
+    /// The sequence that it is a step of, which moves it in place of the scheduler and ends it before going itself.
+    const TweenJob* sequence = nullptr;
     std::string id;
     Signal<> started;
     Signal<> completed;
     Action updated;
 
+    bool OwnersAlive() const override { return Job::OwnersAlive() && (!sequence || sequence->OwnersAlive()); }
     double TotalSeconds() const;
     bool IsComplete() const { return _complete; }
 

@@ -81,7 +81,7 @@ void CompleteShakesOf(const SceneObject& object) {
     const Scheduler::Jobs& jobs = Scheduler::Instance().JobsOf(Scheduler::Phase::Tweens);
     for (std::size_t i = 0, count = jobs.size(); i < count; ++i) {
         auto* job = dynamic_cast<ValueJob*>(jobs[i].get());
-        if (job && job->mode == ValueJob::Mode::Overlay && !job->nested && job->BelongsTo(object)) job->Complete();
+        if (job && job->mode == ValueJob::Mode::Overlay && !job->sequence && job->BelongsTo(object)) job->Complete();
     }
 }
 
