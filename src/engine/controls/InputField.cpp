@@ -167,7 +167,8 @@ void InputField::SlideTo(const Rect& caret) {
     Vec2 slide = _slide;
     slide[axis] = std::clamp(slide[axis], std::min(0.0f, window.max[axis] - text.max[axis]),
                              std::max(0.0f, window.min[axis] - text.min[axis]));
-    slide[axis] = std::min(std::max(slide[axis], window.min[axis] - caret.min[axis]), window.max[axis] - caret.max[axis]);
+    slide[axis] =
+        std::min(std::max(slide[axis], window.min[axis] - caret.min[axis]), window.max[axis] - caret.max[axis]);
     label.SetAnchoredPosition(label.AnchoredPosition() + slide - _slide);
     _slide = slide;
 }

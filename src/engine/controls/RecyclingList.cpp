@@ -156,7 +156,8 @@ void RecyclingList::LateUpdate() {
 void RecyclingList::AdvanceGlide() {
     _glide->elapsed += Clock::DeltaTime();
     const float time = _glide->elapsed / _glide->seconds;
-    if (time < 1) return SetOffset({0, std::lerp(_glide->from, OffsetOf(_glide->target), Evaluate(Ease::OutSine, time))});
+    if (time < 1)
+        return SetOffset({0, std::lerp(_glide->from, OffsetOf(_glide->target), Evaluate(Ease::OutSine, time))});
     SettleOn(_glide->target);
     Complete(std::exchange(_glide, {}));
 }

@@ -17,7 +17,8 @@ struct ItemHolder {
     int ItemIndex = -1;
 };
 
-/// A place to scroll to: `itemPivot` of the way down the item comes to lie `viewportOffset` of the way down the viewport.
+/// A place to scroll to: `itemPivot` of the way down the item comes to lie `viewportOffset` of the way down the
+/// viewport.
 struct ScrollTarget {
     int index = 0;
     float viewportOffset = 0;

@@ -46,6 +46,7 @@ protected:
 
     Vec2 Clamped(Vec2 offset) const;
 
+    // An override of any of these calls this version too.
     void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
