@@ -24,8 +24,15 @@
     SETTING(std::string, remoteConfig, "")           \
     SETTING(std::string, storeRoot, "")              \
     SETTING(std::string, siteRoot, "")               \
+    /* Analytics services */ \
+    SETTING(std::string, attributionAppToken, "") \
+    SETTING(std::string, attributionRegionalDomain, "") \
+    SETTING(std::string, attributionGlobalDomain, "") \
+    SETTING(std::string, eventAnalyticsAppId, "") \
+    SETTING(std::string, eventAnalyticsUrl, "") \
     /* Keys */                                       \
     SETTING(std::string, MD5_Key, "")                \
+    SETTING(std::string, feedbackApiKey, "") \
     SETTING(std::string, EncryptKeyWord, "")
 
 namespace lantern {

@@ -1,0 +1,1 @@
+target_link_libraries(lantern_services PRIVATE CURL::libcurl)

@@ -1,0 +1,11 @@
+#include "services/http/HttpBody.h"
+
+#include <nlohmann/json.hpp>
+
+#include "services/EventDic.h"
+
+namespace lantern {
+
+JsonBody::JsonBody(const nlohmann::ordered_json& value) : text(WriteJson(value)), typeName(value.type_name()) {}
+
+}  // namespace lantern

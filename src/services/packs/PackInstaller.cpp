@@ -1,0 +1,73 @@
+#include "services/packs/PackInstaller.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include <fcntl.h>
+
+#include "core/util/Util.h"
+
+namespace lantern {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// All the shipped levels together take about a fiftieth of this.
+constexpr std::size_t kMaxPackBytes = std::size_t{64} << 20;
+
+bool HoldsAFile(const fs::path& folder) {
+    return std::ranges::any_of(fs::recursive_directory_iterator(folder),
+                               [](const fs::directory_entry& entry) { return entry.is_regular_file(); });
+}
+
+/// For a file system that cannot exchange two folders in one step.
+void ExchangeByRenaming(const fs::path& fresh, const fs::path& installed) {
+    const fs::path old = fresh.string() + ".old";
+    fs::remove_all(old);
+    fs::rename(installed, old);
+    try {
+        fs::rename(fresh, installed);
+    } catch (const fs::filesystem_error&) {
+        fs::rename(old, installed);
+        throw;
+    }
+    std::error_code leftBehind;
+    fs::rename(old, fresh, leftBehind);
+}
+
+template <class Step>
+bool Succeeds(Step step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Logger::Error("[PackInstaller] {}", error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+bool PackInstaller::Unpack(const std::string& archive) const {
+    return Succeeds([&] {
+        fs::remove_all(_staging);
+        Util::UnZip(archive, _staging, kMaxPackBytes);
+        if (!HoldsAFile(_staging)) throw std::runtime_error(archive + " holds no file");
+    });
+}
+
+bool PackInstaller::Swap() const {
+    return Succeeds([this] {
+        if (!fs::exists(_folder)) return fs::rename(_staging, _folder);
+        const bool exchanged = renameat2(AT_FDCWD, _staging.c_str(), AT_FDCWD, _folder.c_str(), RENAME_EXCHANGE) == 0;
+        if (!exchanged) ExchangeByRenaming(_staging, _folder);
+    });
+}
+
+void PackInstaller::CleanUp() const {
+    Succeeds([this] { fs::remove_all(_staging); });
+}
+
+}  // namespace lantern
