@@ -29,7 +29,8 @@ Checklist SavedChecklist() {
         const auto saved = ReadJsonObject(StatusUtil::AnalyticsDicStr());
         Checklist items;
         for (const auto& member : saved.items()) {
-            items.push_back({member.key(), member.value().value("Necessary", false), member.value().value("Logged", false)});
+            items.push_back(
+                {member.key(), member.value().value("Necessary", false), member.value().value("Logged", false)});
         }
         return items;
     } catch (const std::exception&) {
@@ -52,14 +53,16 @@ void AnalyticService::InitSDK() {
     AnalyticUtil::Instance().InitFacebookSDK();
     AnalyticUtil::Instance().InitThinkingAnalytics(settings.eventAnalyticsAppId, settings.eventAnalyticsUrl, product);
     if (EventAnalyticsClient* client = Seam<EventAnalyticsClient>::Get()) {
-        client->SetDynamicSuperProperties(settings.eventAnalyticsAppId, TA_DynamicProperties::GetDynamicSuperProperties);
+        client->SetDynamicSuperProperties(settings.eventAnalyticsAppId,
+                                          TA_DynamicProperties::GetDynamicSuperProperties);
     }
 }
 
 void AnalyticService::InitAdjust() {
     AnalyticUtil& util = AnalyticUtil::Instance();
     util.AdjustGetGoogleAdIdCallback.Add(this, [this](const std::string& id) { AdjustGetGoogleAdIdCallback(id); });
-    util.AdjustAttributionChangedCallback.Add(this, [this](const EventDic& dic) { AdjustAttributionChangedCallback(dic); });
+    util.AdjustAttributionChangedCallback.Add(this,
+                                              [this](const EventDic& dic) { AdjustAttributionChangedCallback(dic); });
     util.InitAdjustSDK(RunInstance<Settings>().attributionAppToken, TestManager::Instance().product);
 }
 

@@ -8,8 +8,8 @@
 #include "engine/host/Clock.h"
 #include "engine/host/Dispatcher.h"
 #include "engine/scene/SceneObject.h"
-#include "services/Seam.h"
 #include "services/ParseText.h"
+#include "services/Seam.h"
 
 namespace lantern {
 namespace {

@@ -32,12 +32,14 @@ std::string LanguageInCapitals() {
 
 std::string ProgressText() {
     return fmt::format("coins_left:{};highest_level:{};userId:{};", StatusUtil::Coin(),
-                       StatusUtil::HighestClassicLevelIndex(), NetworkRequestUtil::UserIdOf(StatusUtil::AccountToken()));
+                       StatusUtil::HighestClassicLevelIndex(),
+                       NetworkRequestUtil::UserIdOf(StatusUtil::AccountToken()));
 }
 
 std::string LoginDaysText() {
     return fmt::format("continuous_login_days:{};max_continuous_login_days:{};lt_login_days:{}",
-                       StatusUtil::ContinuousLaunchDay(), StatusUtil::MaxContinuousLaunchDay(), StatusUtil::LaunchDay());
+                       StatusUtil::ContinuousLaunchDay(), StatusUtil::MaxContinuousLaunchDay(),
+                       StatusUtil::LaunchDay());
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ void NetworkRequestUtil::LogEventToKelport(const std::string& eventName, const s
                      {"eventType", eventName},
                      {"cliVer", Application::kVersion},
                      {"params", eventDic ? eventDic->ToJson() : Json()}};
-    PostWithAccount(kEventPath,
-                    {{"uuid", MobileService::Instance().UUID}, {"clientTimestamp", now}, {"events", Json::array({event})}});
+    PostWithAccount(
+        kEventPath,
+        {{"uuid", MobileService::Instance().UUID}, {"clientTimestamp", now}, {"events", Json::array({event})}});
 }
 
 }  // namespace lantern

@@ -88,7 +88,8 @@ void NetworkUtil::Attempt(const std::shared_ptr<Call>& call) {
     });
 }
 
-void NetworkUtil::SendGetImageRequest(const std::string& url, std::function<void(std::optional<std::string>)> callBack) {
+void NetworkUtil::SendGetImageRequest(const std::string& url,
+                                      std::function<void(std::optional<std::string>)> callBack) {
     Logger::Info("[NetworkUtil] Send Get Image Request:{}", url);
     const WebRequest request{.url = url, .maxBytes = kMaxImageBytes};
     request.Send(Owner::Run(), [url, callBack = std::move(callBack)](WebResponse& response) {
@@ -97,7 +98,8 @@ void NetworkUtil::SendGetImageRequest(const std::string& url, std::function<void
             return callBack(std::nullopt);
         }
         Logger::Info("[NetworkUtil] Download Success:{}", url);
-        Logger::Info("[NetworkUtil] Download Size:{}", response.declaredLength ? std::to_string(*response.declaredLength) : "");
+        Logger::Info("[NetworkUtil] Download Size:{}",
+                     response.declaredLength ? std::to_string(*response.declaredLength) : "");
         callBack(std::move(response.body));
     });
 }

@@ -26,7 +26,8 @@ public:
         if (!_easy || !_multi) throw std::bad_alloc();
         SetLimits();
         for (const auto& [name, value] : request.headers) AddHeader(name, value);
-        if (request.method == WebRequest::Method::Post) std::visit([this](const auto& body) { SetBody(body); }, request.body);
+        if (request.method == WebRequest::Method::Post)
+            std::visit([this](const auto& body) { SetBody(body); }, request.body);
         // Without these the library would add both headers of its own accord.
         AddHeaderLine("Accept:");
         AddHeaderLine("Expect:");
@@ -111,7 +112,8 @@ private:
     }
 
     std::string Escape(const std::string& text) {
-        const Handle<char, curl_free> escaped(curl_easy_escape(_easy.get(), text.c_str(), static_cast<int>(text.size())));
+        const Handle<char, curl_free> escaped(
+            curl_easy_escape(_easy.get(), text.c_str(), static_cast<int>(text.size())));
         if (!escaped) throw std::bad_alloc();
         return escaped.get();
     }
@@ -142,7 +144,8 @@ private:
         _response.declaredLength = DeclaredLength();
         if (code == CURLE_WRITE_ERROR) return Fail(WebResponse::Result::DataProcessingError, "the answer is too long");
         if (code != CURLE_OK) return Fail(WebResponse::Result::ConnectionError, curl_easy_strerror(code));
-        if (status < 200 || status > 299) return Fail(WebResponse::Result::ProtocolError, fmt::format("status {}", status));
+        if (status < 200 || status > 299)
+            return Fail(WebResponse::Result::ProtocolError, fmt::format("status {}", status));
         _response.result = WebResponse::Result::Success;
     }
 
@@ -172,8 +175,10 @@ const char* Obstacle(const WebRequest& request) {
 void WebRequest::Send(Owner owner, std::function<void(WebResponse&)> callback) const {
     Dispatcher& dispatcher = Dispatcher::Instance();
     // The callback is moved along, never copied, so that what it captured is released on the main thread.
-    auto answer = [&dispatcher, owner = std::move(owner), callback = std::move(callback)](WebResponse response) mutable {
-        dispatcher.Post(owner, [callback = std::move(callback), response = std::move(response)]() mutable { callback(response); });
+    auto answer = [&dispatcher, owner = std::move(owner),
+                   callback = std::move(callback)](WebResponse response) mutable {
+        dispatcher.Post(
+            owner, [callback = std::move(callback), response = std::move(response)]() mutable { callback(response); });
     };
     if (const char* obstacle = Obstacle(*this)) return answer({.error = obstacle});
     dispatcher.RunInBackground([&dispatcher, request = *this, answer = std::move(answer)]() mutable {

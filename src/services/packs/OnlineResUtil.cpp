@@ -112,10 +112,11 @@ int OnlineResUtil::OnlineVersion() {
 void OnlineResUtil::SendGetOnlineRelaeseInfoRequest(ReleaseReceiver receiver) {
     RunInstance<Check>().onRequestFileCallBack = std::move(receiver);
     NetWorkParam::KelportAccountTokenRequestHeader([](const NameValues& headers) {
-        NetworkUtil::SendGetRequest<FileNetworkData>({.Url = NetworkUtil::requestKelportHead() + kReleasePath + kDefaultRelease,
-                                                      .Param = kDefaultRelease,
-                                                      .HeaderDic = headers,
-                                                      .CallBack = OnGetOnlineReleaseCallBack});
+        NetworkUtil::SendGetRequest<FileNetworkData>(
+            {.Url = NetworkUtil::requestKelportHead() + kReleasePath + kDefaultRelease,
+             .Param = kDefaultRelease,
+             .HeaderDic = headers,
+             .CallBack = OnGetOnlineReleaseCallBack});
     });
 }
 

@@ -41,7 +41,8 @@ void FirebaseService::InitSDK() {
     util.RemoteConfigFetchSuccessEvent.Add(this, [this] { OnFetchEnded(true); });
     util.RemoteConfigFetchFailedEvent.Add(this, [this] { OnFetchEnded(false); });
     util.MessageReceivedSuccessEvent.Add(this, [this](const PushMessage& message) { OnMessageReceived(message); });
-    util.TokenReceivedSuccessEvent.Add(this, [](const std::string& token) { AnalyticService::Instance().GetDeviceToken(token); });
+    util.TokenReceivedSuccessEvent.Add(
+        this, [](const std::string& token) { AnalyticService::Instance().GetDeviceToken(token); });
     util.InitSDK();
 }
 

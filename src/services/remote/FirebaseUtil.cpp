@@ -13,7 +13,8 @@ namespace {
 /// App analytics knows whole numbers, doubles and texts. A 64-bit integer has always gone as text.
 EventValue ToAppAnalytics(const EventValue& parameter) {
     if (const int* number = std::get_if<int>(&parameter.value)) return std::int64_t{*number};
-    const bool isReal = std::holds_alternative<float>(parameter.value) || std::holds_alternative<double>(parameter.value);
+    const bool isReal =
+        std::holds_alternative<float>(parameter.value) || std::holds_alternative<double>(parameter.value);
     if (isReal) return ParseText<double>(parameter.ToString()).value_or(0);
     return parameter.ToString();
 }
