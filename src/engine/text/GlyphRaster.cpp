@@ -46,7 +46,8 @@ void GlyphRaster::AddQuad(Mesh& mesh, const TextLayout::Glyph& glyph, int fontSi
     int phase = 0;
     if (originInPixel) {
         const float phases = pixelsPerEm <= kLargestPhasedEm ? GlyphCache::kPhases : 1;
-        const Vec2 onScreen = origin + *originInPixel + Vec2(0.5f / phases, 0.5f);
+        // The text moves by whole pixels, or its letters would shiver against each other as it slides.
+        const Vec2 onScreen = origin + glm::round(*originInPixel) + Vec2(0.5f / phases, 0.5f);
         phase = static_cast<int>(glm::fract(onScreen.x) * phases);
         origin = glm::floor(onScreen) - *originInPixel;
     }
