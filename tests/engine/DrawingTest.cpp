@@ -199,7 +199,7 @@ TEST_F(DrawingTest, MemoryStaysBoundedAndOneBatchWhileSpritesComeAndGo) {
         Draw();
     }
     EXPECT_THAT(At(0, 0), Is(kBlue));
-    EXPECT_LE(renderer.TextureBytes(), atStart + (24 << 20));
+    EXPECT_LE(renderer.TextureBytes(), atStart + (40 << 20));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ constexpr float kPageHeadroom = 1.6f;
 
 constexpr std::int64_t kFramesBetweenReleases = 60;
 constexpr std::int64_t kIdleFrames = 600;
-/// Beyond this, a big picture goes as soon as it is off screen.
-constexpr std::size_t kOwnTextureBudget = 24 << 20;
+/// Room for two backgrounds. Beyond it, a big picture goes as soon as it is off screen.
+constexpr std::size_t kOwnTextureBudget = 40 << 20;
 
 bool IsBig(Vec2 size) {
     return size.x * size.y > 640 * 640 || std::max(size.x, size.y) > 1536;

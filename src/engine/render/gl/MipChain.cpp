@@ -1,6 +1,7 @@
 #include "engine/render/gl/MipChain.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/host/Logger.h"
@@ -10,6 +11,22 @@
 namespace lantern {
 
 namespace {
+
+/// Anything larger, such as a player's photo, is shrunk: no screen shows more, and not every GL takes more.
+constexpr int kLongestSide = 4000;
+
+/// Adds two channels at a time, each in 16 bits of one word.
+Texels::Texel Average(const std::array<Texels::Texel, 4>& four) {
+    constexpr std::uint32_t kEveryOtherByte = 0x00ff00ff;
+    constexpr std::uint32_t kRounding = 0x00020002;
+    std::uint32_t even = kRounding;
+    std::uint32_t odd = kRounding;
+    for (const Texels::Texel& texel : four) {
+        even += std::bit_cast<std::uint32_t>(texel) & kEveryOtherByte;
+        odd += std::bit_cast<std::uint32_t>(texel) >> 8 & kEveryOtherByte;
+    }
+    return std::bit_cast<Texels::Texel>((even / 4 & kEveryOtherByte) | (odd / 4 & kEveryOtherByte) << 8);
+}
 
 Texels Blank(int width, int height) {
     return {width, height, std::vector<Texels::Texel>(static_cast<std::size_t>(width) * height)};
@@ -42,11 +59,13 @@ const Texels::Texel& Texels::At(int x, int y) const {
 
 Texels Texels::Halved() const {
     Texels half = Blank((width + 1) / 2, (height + 1) / 2);
-    auto target = half.texels.begin();
+    Texel* target = half.texels.data();
     for (int y = 0; y < height; y += 2) {
-        for (int x = 0; x < width; x += 2, ++target) {
-            const std::array four{At(x, y), At(x + 1, y), At(x, y + 1), At(x + 1, y + 1)};
-            for (const int c : {0, 1, 2, 3}) (*target)[c] = (four[0][c] + four[1][c] + four[2][c] + four[3][c] + 2) / 4;
+        const Texel* upper = &At(0, y);
+        const Texel* lower = &At(0, y + 1);
+        for (int x = 0; x < width; x += 2) {
+            const int right = std::min(x + 1, width - 1);
+            *target++ = Average({upper[x], upper[right], lower[x], lower[right]});
         }
     }
     return half;
@@ -64,6 +83,7 @@ Texels Texels::Padded() const {
 }
 
 MipChain MipChain::Of(Texels texels) {
+    while (std::max(texels.width, texels.height) > kLongestSide) texels = texels.Halved();
     MipChain chain{.size = Vec2(texels.width, texels.height)};
     for (Texels& level : chain.levels) {
         level = texels.Padded();
