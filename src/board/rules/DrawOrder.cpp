@@ -11,9 +11,9 @@ std::vector<TilePos> CustomSort(TilePositions positions) {
     return sorted;
 }
 
-std::vector<DrawItem> DrawOrder(TilePositions positions) {
+std::vector<BoardPiece> DrawOrder(TilePositions positions) {
     const std::vector<TilePos> sorted = CustomSort(positions);
-    std::vector<DrawItem> items;
+    std::vector<BoardPiece> items;
     for (auto layer = sorted.begin(); layer != sorted.end();) {
         const auto next = std::find_if(layer, sorted.end(), [z = layer->z](TilePos pos) { return pos.z != z; });
         for (const bool isShadow : {true, false}) {

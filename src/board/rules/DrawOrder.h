@@ -13,16 +13,16 @@ namespace lantern {
 std::vector<TilePos> CustomSort(TilePositions positions);
 
 /// One thing to draw: the tile at a position, or its shadow.
-struct DrawItem {
+struct BoardPiece {
     TilePos pos;
     bool isShadow = false;
 
-    bool operator==(const DrawItem&) const = default;
+    bool operator==(const BoardPiece&) const = default;
 };
 
 /// Tiles and shadows back to front; an item's index is its child index in the tile container. A layer's shadows fall
 /// on all lower layers and lie under its own tiles.
-std::vector<DrawItem> DrawOrder(TilePositions positions);
+std::vector<BoardPiece> DrawOrder(TilePositions positions);
 
 /// The order in which a dropped tile tries the tiles under it: negative when `a` lies higher, 0 on the same layer.
 constexpr int CompareHigherFirst(TilePos a, TilePos b) {

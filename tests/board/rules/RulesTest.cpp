@@ -111,8 +111,8 @@ TEST(Pairs, TheHintIsTheEarliestFreeTileWithItsEarliestFreePartner) {
 
 TEST(DrawOrder, GoesByLayerThenAlongTheDiagonalWithEachLayersShadowsFirst) {
     const TilePos a{1, 3, 0}, b{3, 3, 0}, c{1, 1, 0}, top{1, 3, 1};
-    const std::vector<DrawItem> expected{{a, true},  {b, true},  {c, true},   {a, false},
-                                         {b, false}, {c, false}, {top, true}, {top, false}};
+    const std::vector<BoardPiece> expected{{a, true},  {b, true},  {c, true},   {a, false},
+                                           {b, false}, {c, false}, {top, true}, {top, false}};
     EXPECT_EQ(DrawOrder(Positions{top, c, b, a}), expected);
 }
 
