@@ -14,6 +14,8 @@
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
 #include "engine/text/Fonts.h"
+#include "services/native/PlatformUtil.h"
+#include "ui/panels/UIKit.h"
 
 namespace lantern {
 
@@ -36,6 +38,12 @@ void MainEnter::TotalInit() {
 void MainEnter::InitGUI() {
     Application::Instance().verticalSync = false;
     Application::Instance().targetFrameRate = 60;
+    const GEnum::DeviceType device = PlatformUtil::DeviceType();
+    Logger::Info("Device class: {}", static_cast<int>(device));
+    // A long phone keeps the width and gains height; every other screen keeps the height and gains width.
+    UIKit::Root().SetResolution(1080, device == GEnum::DeviceType::Pad ? 2160 : 1920,
+                                device == GEnum::DeviceType::LongPhone ? 0 : 1);
+    UIKit::InitPointHolder();
 }
 
 void MainEnter::PreloadLossRes() {

@@ -64,6 +64,12 @@ const Clip* ClipPlayer::ExpectClip(std::string_view name) const {
     return clip;
 }
 
+bool ClipPlayer::HasEvent(std::string_view name) const {
+    return std::ranges::any_of(_clips, [name](const auto& clip) {
+        return std::ranges::find(clip->events, name, &Clip::Event::name) != clip->events.end();
+    });
+}
+
 float ClipPlayer::ClipLength(std::string_view name) const {
     const Clip* clip = FindClip(name);
     return clip ? static_cast<float>(clip->LengthOn(Object())) : 0;

@@ -28,6 +28,8 @@ public:
     ListenerId OnEvent(Owner owner, std::string name, Action action);
 
     bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
+    /// Whether any of its clips raises that event.
+    bool HasEvent(std::string_view name) const;
     /// In seconds; 0 for an unknown clip.
     float ClipLength(std::string_view name) const;
     /// For a `CheckLayout`: throws unless there is such a clip and it raises these events.

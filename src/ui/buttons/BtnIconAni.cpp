@@ -1,0 +1,17 @@
+#include "ui/buttons/BtnIconAni.h"
+
+namespace lantern {
+
+LANTERN_COMPONENT(BtnIconAni);
+
+void BtnIconAni::Start() {
+    for (const Ref<SceneObject>& icon : ImgIconList) _startY.push_back(icon->LocalPosition().y);
+}
+
+void BtnIconAni::Lower(float depth) {
+    for (std::size_t i = 0; i < _startY.size(); ++i) {
+        if (SceneObject* icon = ImgIconList[i]) icon->SetLocalPosition({icon->LocalPosition().x, _startY[i] - depth});
+    }
+}
+
+}  // namespace lantern

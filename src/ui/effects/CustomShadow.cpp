@@ -1,0 +1,7 @@
+#include "ui/effects/CustomShadow.h"
+
+namespace lantern {
+
+LANTERN_COMPONENT(CustomShadow);
+
+}  // namespace lantern
