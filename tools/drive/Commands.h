@@ -10,6 +10,8 @@ class Driver;
 void AddHostCommands(Driver& driver);
 /// tap, down, move, up, wheel, type, key, back; the buttons of `state`
 void AddInputCommands(Driver& driver);
+/// open, toast; the panels, the input block and the texts of `state`
+void AddPanelCommands(Driver& driver);
 /// shot, frames
 void AddDrawingCommands(Driver& driver);
 

@@ -41,6 +41,7 @@ Driver::Driver(const GameOptions& options) : _game(options), _log(EmptyLog()) {
     });
     AddHostCommands(*this);
     AddInputCommands(*this);
+    AddPanelCommands(*this);
     AddDrawingCommands(*this);
     Frame();
 }

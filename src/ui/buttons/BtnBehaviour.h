@@ -27,7 +27,8 @@ public:
 
     /// From now on a tap shows a video, and `callback` hears whether it was watched to the end. With
     /// `haveAdAnimation` the button pulses while one is ready. It lasts until it is removed or the panel closes.
-    void AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callback, bool haveAdAnimation = true);
+    void AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callback,
+                                  bool haveAdAnimation = true);
     void RemoveRewardedVideoListener();
 
     void Describe(Fields& fields) override;

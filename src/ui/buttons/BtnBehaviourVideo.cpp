@@ -15,7 +15,8 @@ Tween Swell(SceneObject& object, double legSeconds) {
 
 }  // namespace
 
-void BtnBehaviour::AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callback, bool haveAdAnimation) {
+void BtnBehaviour::AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callback,
+                                            bool haveAdAnimation) {
     _videoType = type;
     _videoCallBack = std::move(callback);
     _haveAdAnimation = haveAdAnimation;
@@ -61,7 +62,10 @@ void BtnBehaviour::SetPlayAdAnimation(bool play) {
 
 void BtnBehaviour::StartAdAnimation() {
     if (!_adSequence.IsActive()) {
-        _adSequence = Sequence(this).Append(Swell(Animated(), _animationTime * 0.25)).Append(Swell(Animated(), _animationTime * 0.25)).AppendInterval(_loopDelay);
+        _adSequence = Sequence(this)
+                          .Append(Swell(Animated(), _animationTime * 0.25))
+                          .Append(Swell(Animated(), _animationTime * 0.25))
+                          .AppendInterval(_loopDelay);
         _adSequence.Forever();
     }
     _adSequence.Restart();

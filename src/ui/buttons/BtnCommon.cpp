@@ -38,7 +38,8 @@ void BtnCommon::Start() {
 
 void BtnCommon::OnPressedChanged() {
     BtnBehaviour::OnPressedChanged();
-    LayoutContent->SetAnchoredPosition(LayoutContent->AnchoredPosition() + Vec2(0, IsPressed() ? -kPressDepth : kPressDepth));
+    LayoutContent->SetAnchoredPosition(LayoutContent->AnchoredPosition() +
+                                       Vec2(0, IsPressed() ? -kPressDepth : kPressDepth));
 }
 
 void BtnCommon::RefreshBtnConfig(const BtnConfig& config) {

@@ -7,7 +7,8 @@ namespace lantern {
 /// What a rewarded video is watched for.
 enum class RewardedVideoType { None, NoMoreMove, Shuffle, Hint, GiftBox };
 
-/// Where buttons get their rewarded videos. The ads plug it into `Seam<RewardedVideoSource>`; until then there are none.
+/// Where buttons get their rewarded videos. The ads plug it into `Seam<RewardedVideoSource>`; until then there are
+/// none.
 class RewardedVideoSource {
 public:
     virtual ~RewardedVideoSource() = default;

@@ -49,7 +49,8 @@ void PanelPopCommon::FillContent() {
     CallBackOnTap(TextAction->Object().GetComponent<Button>(), mData().OnTextActionClick);
 }
 
-void PanelPopCommon::FillButton(BtnCommon& button, const std::optional<BtnConfig>& config, const Data::Callback& callback) {
+void PanelPopCommon::FillButton(BtnCommon& button, const std::optional<BtnConfig>& config,
+                                const Data::Callback& callback) {
     button.Object().SetActive(config.has_value());
     if (config) button.RefreshBtnConfig(*config);
     CallBackOnTap(&button, callback);

@@ -1,6 +1,7 @@
 #include "ui/extensions/UIExtension.h"
 
 #include "engine/controls/Button.h"
+#include "engine/controls/Scroller.h"
 #include "engine/motion/Timer.h"
 
 namespace lantern {
@@ -15,6 +16,14 @@ void UIExtension::UpdatePivot(SceneObject& rect, Vec2 pivot) {
     const Vec2 shift = rect.SizeDelta() * (pivot - rect.Pivot());
     rect.SetPivot(pivot);
     rect.SetAnchoredPosition(rect.AnchoredPosition() + shift);
+}
+
+void UIExtension::ScrollToTop(Scroller& view) {
+    view.SetNormalizedPosition({0, 1});
+}
+
+void UIExtension::ScrollToBottom(Scroller& view) {
+    view.SetNormalizedPosition({0, 0});
 }
 
 void UIExtension::DisableCountDown(const Component& component, double seconds) {

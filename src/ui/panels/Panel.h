@@ -23,11 +23,11 @@ consteval std::string_view ClassName() {
 }
 }  // namespace detail
 
-/// The base of every screen. `Self` is the screen's class, whose name is also its layout's; `Record` is its open data.
-template <class Self, std::derived_from<UIPanelData> Record = UIPanelData>
+/// The base of every screen. `Self` is the screen's class, whose name is also its layout's; `OwnData` is its open data.
+template <class Self, std::derived_from<UIPanelData> OwnData = UIPanelData>
 class Panel : public UIPanel {
 public:
-    using Data = Record;
+    using Data = OwnData;
     static constexpr std::string_view NAME = detail::ClassName<Self>();
 
     Part<lantern::PanelBase> PanelBase{this, "PanelBase"};
@@ -72,8 +72,8 @@ private:
 };
 
 /// A panel in the pop-up frame, whose layout uses "popupframe".
-template <class Self, std::derived_from<UIPanelData> Record = UIPanelData>
-class PopupPanel : public Panel<Self, Record> {
+template <class Self, std::derived_from<UIPanelData> OwnData = UIPanelData>
+class PopupPanel : public Panel<Self, OwnData> {
 public:
     Part<lantern::PanelPopBase> PanelPopBase{this, "PanelPopBase"};
 

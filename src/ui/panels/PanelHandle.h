@@ -11,7 +11,8 @@ inline Completion operator co_await(UIPanel& panel) {
     return UntilClosed(&panel);
 }
 
-/// What a push gives: a weak handle to the panel, empty when the push failed. `co_await` it to wait until it has closed.
+/// What a push gives: a weak handle to the panel, empty when the push failed. `co_await` it to wait until it has
+/// closed.
 template <class T>
 class PanelHandle : public Ref<T> {
 public:

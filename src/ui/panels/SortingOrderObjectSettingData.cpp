@@ -21,7 +21,8 @@ void SortingOrderObjectSettingData::Apply(SceneObject& panel, int layer) const {
     const SceneObject* object = panel.Search(Object);
     if (!object) return;
     if (RendererType == RendererType::Partical) {
-        for (Graphic* graphic : object->GetComponentsInChildren<Graphic>()) graphic->sortingOrder = layer + SortingOrder;
+        for (Graphic* graphic : object->GetComponentsInChildren<Graphic>())
+            graphic->sortingOrder = layer + SortingOrder;
     } else if (auto* canvas = object->GetComponent<Canvas>()) {
         canvas->overrideSorting = true;
         canvas->sortingOrder = layer + SortingOrder;

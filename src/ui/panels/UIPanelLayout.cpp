@@ -34,7 +34,8 @@ void UIPanel::Load(const XmlElement& data) {
 
 void UIPanel::CheckLayout() const {
     for (const auto& setting : _sortingSettings) {
-        if (!Object().Search(setting.Object)) throw std::runtime_error("there is no \"" + setting.Object + "\" to sort");
+        if (!Object().Search(setting.Object))
+            throw std::runtime_error("there is no \"" + setting.Object + "\" to sort");
     }
     if (!Animation) return;
     if (ShowAnimationType == AnimationType::PanelPopAnimation) Animation->RequireClip(_showAnimationClipName);

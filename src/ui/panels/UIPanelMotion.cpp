@@ -49,9 +49,11 @@ void UIPanel::AddMotion(AnimationType type, bool entering) {
         case AnimationType::None:
         case AnimationType::Panel: return;
         case AnimationType::PanelPop: return Fade(_transition, Object(), entering);
-        case AnimationType::PanelPopUp: return (entering ? SlideIn : SlideOut)(_transition, backdrop, content, _popAnimatoinStartPointY);
+        case AnimationType::PanelPopUp:
+            return (entering ? SlideIn : SlideOut)(_transition, backdrop, content, _popAnimatoinStartPointY);
         case AnimationType::PanelPopScale: return Zoom(_transition, content, entering);
-        case AnimationType::PanelPopAnimation: return PlayClip(_transition, Animation, entering ? _showAnimationClipName : _hideAnimationClipName);
+        case AnimationType::PanelPopAnimation:
+            return PlayClip(_transition, Animation, entering ? _showAnimationClipName : _hideAnimationClipName);
     }
 }
 

@@ -24,7 +24,8 @@ void UIRoot::Awake() {
     LaunchHooks::Instance().BackPressed.Add(UntilDestroyed(), &UIKit::OnBackKey);
     // Hidden and pooled texts too, or they would come back in the old language.
     LanguageService::Instance().TextRefreshed.Add(UntilDestroyed(), [] {
-        for (TextBase* text : Scene::Instance().Root().GetComponentsInChildren<TextBase>()) text->RefreshLocalizationText();
+        for (TextBase* text : Scene::Instance().Root().GetComponentsInChildren<TextBase>())
+            text->RefreshLocalizationText();
     });
 }
 

@@ -101,7 +101,9 @@ bool ParseValue(std::string_view text, ColorType& value) {
 }
 
 bool ParseValue(std::string_view text, FontType& value) {
-    return ParseEnum(text, value, {"text_mid", "text_small", "text_small_med", "text_extrasmall", "btn_large", "title_extralarge", "title_large"});
+    return ParseEnum(text, value,
+                     {"text_mid", "text_small", "text_small_med", "text_extrasmall", "btn_large", "title_extralarge",
+                      "title_large"});
 }
 
 bool ParseValue(std::string_view text, FontStyle& value) {

@@ -57,7 +57,8 @@ void TextBase::RefreshGradient(FontType type) {
 void TextBase::RefreshOutLine(bool on) {
     if (!on) return RemoveEffect<TestOutline>(Object());
     if (Object().GetComponent<TestOutline>()) return;
-    SetOutline(UIConfig::ColorOf(_fontInfo->OutlineColor).value_or(Color::Black()), static_cast<float>(_fontInfo->OutlineSize));
+    SetOutline(UIConfig::ColorOf(_fontInfo->OutlineColor).value_or(Color::Black()),
+               static_cast<float>(_fontInfo->OutlineSize));
 }
 
 void TextBase::SetGradient(Color top, Color bottom) {

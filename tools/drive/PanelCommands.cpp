@@ -1,0 +1,61 @@
+#include "drive/Commands.h"
+#include "drive/Driver.h"
+#include "drive/PanelSamples.h"
+#include "ui/panels/UIKit.h"
+#include "ui/toasts/ImgLoading.h"
+#include "ui/toasts/ImgToast.h"
+#include "ui/toasts/ToastManager.h"
+
+namespace lantern {
+
+namespace {
+
+void Open(const std::string& panel, const std::string& variant) {
+    for (const PanelSample& sample : PanelSamples::All()) {
+        if (sample.panel == panel && (variant.empty() || sample.variant == variant)) return sample.open();
+    }
+    if (!variant.empty()) throw Refusal(fmt::format("{} has no sample \"{}\"", panel, variant));
+    if (!dynamic_cast<UIPanel*>(ComponentTypes::Make(panel).get())) throw Refusal("there is no panel " + panel);
+    UIController::TopController().PushPanel(panel);
+}
+
+void Toast(const std::string& text) {
+    const auto key = FindLanguageKey(text);
+    ToastManager::Instance().ShowToast(key ? TextData::Of(*key) : TextData::Of(text));
+}
+
+void ReportTextsOf(const Component* holder, Json& texts) {
+    if (!holder) return;
+    for (Text* text : holder->Object().GetComponentsInChildren<Text>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+        auto* fitted = dynamic_cast<ShrinkText*>(text);
+        texts.push_back({{"name", text->Object().Name()},
+                         {"text", fitted ? fitted->ShownText() : text->GetText()},
+                         {"cut", fitted ? fitted->IsCut() : text->Layout().IsCut()}});
+    }
+}
+
+void ReportPanels(Json& state) {
+    for (const UIPanel* panel : UIKit::GetOpenPanels()) state["panels"].push_back(panel->Name());
+    state["blocked"] = !UIKit::IsPointEnabled();
+    ReportTextsOf(UIKit::GetTopPanel(), state["texts"]);
+    ReportTextsOf(ToastManager::Instance().Toast(), state["texts"]);
+    ReportTextsOf(ToastManager::Instance().Loading(), state["texts"]);
+}
+
+}  // namespace
+
+void AddPanelCommands(Driver& driver) {
+    driver.Add("open", [&driver](Arguments& arguments, Json&) {
+        const std::string panel = arguments.Word();
+        Open(panel, arguments.Empty() ? "" : arguments.Word());
+        driver.Frame();
+    });
+    driver.Add("toast", [&driver](Arguments& arguments, Json&) {
+        Toast(arguments.Text());
+        driver.Frame();
+    });
+    driver.AddToState(ReportPanels);
+}
+
+}  // namespace lantern
