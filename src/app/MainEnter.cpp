@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
 #include "core/config/TestManager.h"
 #include "core/database/SqliteService.h"
@@ -56,6 +57,7 @@ void MainEnter::InitManager() {
     TemplateService::Instance().Init();
     LanguageService::Instance().Init();
     SqliteService::Instance().Init();
+    ThemeManager::Instance().Init();
     ParticleManager::Instance();
     // A new launch day clears the league's opponents, so the database comes first.
     LaunchManager::Instance().InitDate();

@@ -1,0 +1,107 @@
+// The part of ComboManager that plays the sound and the effects of a match.
+
+#include "board/scoring/ComboManager.h"
+#include "board/scoring/MatchWidgets.h"
+#include "board/themes/ThemeManager.h"
+#include "core/pools/PoolManager.h"
+#include "core/sound/SoundUtil.h"
+#include "core/status/StatusUtil.h"
+#include "core/tables/TemplateService.h"
+#include "core/util/StringUtil.h"
+#include "engine/motion/Timer.h"
+#include "ui/panels/UIRoot.h"
+
+namespace lantern {
+namespace {
+
+/// From the match being counted to its two tiles touching.
+constexpr double kMeetingDelay = 0.34;
+constexpr double kEffectSeconds = 2;
+
+/// What one column of the combo's row names. The last row serves every combo without one of its own.
+std::string NameFromRow(int combo, int ComboTemplate::* column, const char* format) {
+    const TemplateTable<ComboTemplate>& table = TemplateService::Instance().GetComboTemplate();
+    if (table.Count() == 0) return {};
+    const ComboTemplate* own = table.Find(combo);
+    const int index = (own ? *own : *std::prev(table.end())).*column;
+    return index == -1 ? std::string() : StringUtil::Format(format, index);
+}
+
+}  // namespace
+
+void ComboManager::PlayComboSound() {
+    const std::string sound = GetComboSoundName(_combo);
+    if (!sound.empty()) After(this, kMeetingDelay, [sound] { SoundUtil::PlaySound(sound); });
+}
+
+void ComboManager::PlayMatchEfx(SceneObject& parent, Vec2 position, float scale, bool isMagic) {
+    PlayEffect(GetMatchEfxPoolName(isMagic), parent, position, scale,
+               [this](SceneObject& burst) { RefreshMatchEfxMaterial(burst); });
+}
+
+void ComboManager::PlayComboEfx(SceneObject& parent) {
+    const std::string pool = GetComboEfxName(_combo);
+    if (!pool.empty()) PlayEffect(pool, parent, Vec2(0), 1);
+}
+
+void ComboManager::PlayComboScoreEfx(SceneObject& parent, Vec2 position, float scale) {
+    SceneObject* effect = PlayEffect(ObjectPoolName::EFX_COMBO_SCORE_POOL, parent, position, scale);
+    if (auto* score = effect ? effect->GetComponent<ComComboScore>() : nullptr) score->SetScore(GetComboStepScore());
+}
+
+void ComboManager::PlayComboAniEfx(SceneObject& parent, Vec2 position, float scale) {
+    if (_combo < 2) return;
+    PlayEffect(ObjectPoolName::EFX_COMBO_ANI_POOL, parent, position, scale,
+               [this, earned = _combo](SceneObject& effect) {
+                   // A combo that broke while the tiles were flying must not be announced as "x0".
+                   if (auto* count = effect.GetComponent<EfxComboAni>()) count->SetData(_combo < 2 ? earned : _combo);
+               });
+}
+
+SceneObject* ComboManager::PlayEffect(const std::string& pool, Ref<SceneObject> parent, Vec2 position, float scale,
+                                      std::function<void(SceneObject&)> prepare) {
+    SceneObject* effect = PoolManager::Instance().GetObjectFromPool(pool, /*autoActive=*/false);
+    if (!effect) return nullptr;
+    const auto show = [=] {
+        if (!parent) return;
+        effect->SetParent(parent);
+        effect->SetLocalPosition(position);
+        effect->SetScale(scale);
+        if (prepare) prepare(*effect);
+        effect->SetActive(true);
+    };
+    _effects.ReturnAfter(
+        *effect, Sequence(effect).AppendInterval(kMeetingDelay).AppendCallback(show).AppendInterval(kEffectSeconds));
+    return effect;
+}
+
+std::string ComboManager::GetComboEfxName(int combo) const {
+    return NameFromRow(combo, &ComboTemplate::comboEfxIndex, EFX_COMBO_NAME);
+}
+
+std::string ComboManager::GetComboSoundName(int combo) const {
+    return NameFromRow(combo, &ComboTemplate::soundIndex, SOUND_NAME);
+}
+
+std::string ComboManager::GetMatchEfxPoolName(bool isMagic) const {
+    return isMagic ? ObjectPoolName::EFX_MATCHING_MAGIC_POOL : ObjectPoolName::EFX_MATCHING_0_POOL;
+}
+
+void ComboManager::RefreshMatchEfxMaterial(SceneObject& effect) {
+    ComMatchEfx* burst = GetMatchEfx(effect);
+    if (!burst) return;
+    burst->SetMatchMaterial(ThemeManager::Instance().GetTileMatchMaterial(StatusUtil::CurrentTileBGThemeIndex()));
+}
+
+ComMatchEfx* ComboManager::GetMatchEfx(SceneObject& effect) const {
+    // The shipped bursts carry it on their root, so there is no search worth remembering.
+    ComMatchEfx* own = effect.GetComponent<ComMatchEfx>();
+    return own ? own : effect.GetComponentInChildren<ComMatchEfx>();
+}
+
+float ComboManager::GetScale() const {
+    const Vec2 size = UIRoot::Instance().GetSize();
+    return size.x / size.y * 2;
+}
+
+}  // namespace lantern

@@ -1,0 +1,25 @@
+#include "board/scoring/EffectLoans.h"
+
+#include <utility>
+
+#include "core/pools/PoolManager.h"
+
+namespace lantern {
+
+void EffectLoans::ReturnAfter(SceneObject& effect, const Sequence& show) {
+    std::erase_if(_loans, [](const Loan& loan) { return !loan.show.IsActive(); });
+    show.AppendCallback([&effect] { PoolManager::Instance().ReturnObjectToPool(&effect); });
+    _loans.push_back({effect, show});
+}
+
+void EffectLoans::CompleteAll() {
+    for (const Loan& loan : std::exchange(_loans, {})) loan.show.Complete();
+}
+
+void EffectLoans::CancelAll() {
+    for (const Loan& loan : std::exchange(_loans, {})) {
+        if (loan.show.IsActive()) PoolManager::Instance().ReturnObjectToPool(loan.effect);
+    }
+}
+
+}  // namespace lantern

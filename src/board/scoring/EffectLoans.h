@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/Tween.h"
+
+namespace lantern {
+
+/// Pooled effects that are out playing, each with the sequence at whose end it goes back.
+class EffectLoans {
+public:
+    /// `effect` is on loan from `PoolManager`, and `show` must be owned by it: if the pool takes the effect back
+    /// early, the sequence ends too and cannot touch it on its next loan.
+    void ReturnAfter(SceneObject& effect, const Sequence& show);
+    /// Runs what is left of every sequence, which returns its effect.
+    void CompleteAll();
+    /// Returns every effect without running anything more.
+    void CancelAll();
+
+private:
+    struct Loan {
+        Ref<SceneObject> effect;
+        Sequence show;
+    };
+
+    std::vector<Loan> _loans;
+};
+
+}  // namespace lantern

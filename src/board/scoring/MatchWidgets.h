@@ -1,0 +1,48 @@
+#pragma once
+
+// The small components inside the pooled effects of a match, and the toast of a refused one.
+
+#include "engine/scene/Part.h"
+#include "ui/widgets/TextBase.h"
+
+namespace lantern {
+
+/// The burst where a pair meets. Its shards take the colour of the tiles.
+class ComMatchEfx : public Component {
+public:
+    PartList<Graphic> MatchRenderers{this, "MatchRenderers"};
+
+    /// None changes nothing.
+    void SetMatchMaterial(const MaterialRef& material);
+};
+
+/// The points that float up from a match.
+class ComComboScore : public Component {
+public:
+    Part<Text> TxtScore{this, "TxtScore"};
+
+    void SetScore(int score);
+};
+
+/// The length of the combo, shown on the HUD.
+class EfxComboAni : public Component {
+public:
+    Part<Text> TxtCombo{this, "TxtCombo"};
+    OptionalPart<SceneObject> GoEfx{this, "GoEfx"};
+
+    void SetData(int count);
+};
+
+/// Tells the player why the tile they touched is blocked. It is placed above that tile.
+class ComOperatToast : public Component {
+public:
+    Part<TextBase> TxtDes{this, "TxtDes"};
+    /// Slides sideways as far as it must to stay on screen.
+    Part<SceneObject> Plate{this, "Plate"};
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+};
+
+}  // namespace lantern
