@@ -11,7 +11,7 @@ namespace lantern {
 
 class LevelData;
 
-/// What a board needs of the screen it is played on. `PanelGame` is the real one.
+/// What a board needs of the screen it is played on. The real one is a `Panel<PanelGame, PanelGameData, GameHud>`.
 class GameHud : public UIPanel {
 public:
     /// The board is fitted into its rectangle. It has no children of its own, and its pivot is its centre.

@@ -24,8 +24,9 @@ consteval std::string_view ClassName() {
 }  // namespace detail
 
 /// The base of every screen. `Self` is the screen's class, whose name is also its layout's; `OwnData` is its open data.
-template <class Self, std::derived_from<UIPanelData> OwnData = UIPanelData>
-class Panel : public UIPanel {
+/// `Base` is for a screen that a lower floor knows by an interface of its own.
+template <class Self, std::derived_from<UIPanelData> OwnData = UIPanelData, std::derived_from<UIPanel> Base = UIPanel>
+class Panel : public Base {
 public:
     using Data = OwnData;
     static constexpr std::string_view NAME = detail::ClassName<Self>();
@@ -34,8 +35,8 @@ public:
 
     /// The record given at the last push; a default one when none, or one of another class, was given.
     Data& mData() {
-        if (!mUIData.As<Data>()) mUIData = Data{};
-        return *mUIData.As<Data>();
+        if (!this->mUIData.template As<Data>()) this->mUIData = Data{};
+        return *this->mUIData.template As<Data>();
     }
     const Data& mData() const { return const_cast<Panel*>(this)->mData(); }
 
@@ -44,7 +45,7 @@ protected:
     template <class Handler>
     void Wire(Button* button, Handler handler) {
         Ref(button)->OnClick.Add(this, [this, handler] {
-            if (!IsClosing()) Call(handler);
+            if (!this->IsClosing()) Call(handler);
         });
     }
 
