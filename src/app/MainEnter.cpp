@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "board/flow/LevelManager.h"
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
 #include "core/config/TestManager.h"
@@ -63,6 +64,7 @@ void MainEnter::InitManager() {
     LaunchManager::Instance().InitDate();
     LaunchManager::Instance().InitVersionInfo();
     TestManager::Instance().ShowLogCheck();
+    LevelManager::Instance().Init();
 }
 
 }  // namespace lantern

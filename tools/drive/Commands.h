@@ -12,6 +12,8 @@ void AddHostCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 /// open, toast; the panels, the input block and the texts of `state`
 void AddPanelCommands(Driver& driver);
+/// the tiles, the score and the combo of `state`
+void AddBoardCommands(Driver& driver);
 /// shot, frames
 void AddDrawingCommands(Driver& driver);
 

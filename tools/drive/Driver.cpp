@@ -42,6 +42,7 @@ Driver::Driver(const GameOptions& options) : _game(options), _log(EmptyLog()) {
     AddHostCommands(*this);
     AddInputCommands(*this);
     AddPanelCommands(*this);
+    AddBoardCommands(*this);
     AddDrawingCommands(*this);
     Frame();
 }

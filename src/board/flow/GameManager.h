@@ -94,6 +94,8 @@ private:
     void CelebrateWin(Action startNextLevel);
     void ShowComplete(const Action& startNextLevel);
     void BeginLoss();
+    /// For a pop-up to call back: it does nothing once the present deal is over.
+    Action WhileDealt(Action action) const;
 
     Ref<GameHud> _panelGame;
     std::unique_ptr<GameController> _gameController;
