@@ -8,31 +8,39 @@
 
 /// Every key of the settings file, as SETTING(type, name, default); docs/settings.md says what each one means.
 /// The types are bool, int, double, std::string and GLanguage. The game must be playable offline on the defaults.
-#define LANTERN_SETTINGS(SETTING)                       \
-    /* Build switches */                                \
-    SETTING(bool, product, true)                        \
-    SETTING(bool, netProduct, true)                     \
-    SETTING(bool, showAd, true)                         \
-    SETTING(bool, showLog, false)                       \
-    SETTING(bool, useTestConfig, false)                 \
-    SETTING(GLanguage, language, GLanguage::English)    \
-    /* Servers and pages */                             \
-    SETTING(std::string, backendRoot, "")               \
-    SETTING(std::string, backendTestRoot, "")           \
-    SETTING(std::string, feedbackRoot, "")              \
-    SETTING(std::string, referrerRoot, "")              \
-    SETTING(std::string, remoteConfig, "")              \
-    SETTING(std::string, storeRoot, "")                 \
-    SETTING(std::string, siteRoot, "")                  \
-    /* Analytics services */                            \
-    SETTING(std::string, attributionAppToken, "")       \
-    SETTING(std::string, attributionRegionalDomain, "") \
-    SETTING(std::string, attributionGlobalDomain, "")   \
-    SETTING(std::string, eventAnalyticsAppId, "")       \
-    SETTING(std::string, eventAnalyticsUrl, "")         \
-    /* Keys */                                          \
-    SETTING(std::string, MD5_Key, "")                   \
-    SETTING(std::string, feedbackApiKey, "")            \
+#define LANTERN_SETTINGS(SETTING)                                        \
+    /* Build switches */                                                 \
+    SETTING(bool, product, true)                                         \
+    SETTING(bool, netProduct, true)                                      \
+    SETTING(bool, showAd, true)                                          \
+    SETTING(bool, showLog, false)                                        \
+    SETTING(bool, useTestConfig, false)                                  \
+    SETTING(GLanguage, language, GLanguage::English)                     \
+    /* Servers and pages */                                              \
+    SETTING(std::string, backendRoot, "")                                \
+    SETTING(std::string, backendTestRoot, "")                            \
+    SETTING(std::string, feedbackRoot, "")                               \
+    SETTING(std::string, referrerRoot, "")                               \
+    SETTING(std::string, remoteConfig, "")                               \
+    SETTING(std::string, storeRoot, "")                                  \
+    SETTING(std::string, siteRoot, "")                                   \
+    /* Analytics services */                                             \
+    SETTING(std::string, attributionAppToken, "")                        \
+    SETTING(std::string, attributionRegionalDomain, "")                  \
+    SETTING(std::string, attributionGlobalDomain, "")                    \
+    SETTING(std::string, eventAnalyticsAppId, "")                        \
+    SETTING(std::string, eventAnalyticsUrl, "")                          \
+    /* Ads */                                                            \
+    SETTING(bool, consentApplies, false)                                 \
+    SETTING(std::string, bannerUnit, "house-banner")                     \
+    SETTING(std::string, interstitialUnit, "house-interstitial")         \
+    SETTING(std::string, rewardedUnit, "house-rewarded")                 \
+    SETTING(std::string, secondBannerUnit, "house-banner-2")             \
+    SETTING(std::string, secondInterstitialUnit, "house-interstitial-2") \
+    SETTING(std::string, secondRewardedUnit, "house-rewarded-2")         \
+    /* Keys */                                                           \
+    SETTING(std::string, MD5_Key, "")                                    \
+    SETTING(std::string, feedbackApiKey, "")                             \
     SETTING(std::string, EncryptKeyWord, "")
 
 namespace lantern {
