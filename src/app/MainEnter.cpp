@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "app/RaceWiring.h"
 #include "board/flow/LevelManager.h"
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
@@ -16,6 +17,8 @@
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
 #include "engine/text/Fonts.h"
+#include "events/profile/UserInfoManager.h"
+#include "events/race/HustleManager.h"
 #include "services/native/PlatformUtil.h"
 #include "ui/panels/UIKit.h"
 
@@ -23,6 +26,7 @@ namespace lantern {
 
 void MainEnter::PlaceScene() {
     PlaceCoreObjects();
+    PlugProfileAndRace();
     SceneObject::Create("MainEnter").AddComponent<MainEnter>();
 }
 
@@ -60,11 +64,13 @@ void MainEnter::InitManager() {
     SqliteService::Instance().Init();
     ThemeManager::Instance().Init();
     ParticleManager::Instance();
+    UserInfoManager::Instance().Init();
     // A new launch day clears the league's opponents, so the database comes first.
     LaunchManager::Instance().InitDate();
     LaunchManager::Instance().InitVersionInfo();
     TestManager::Instance().ShowLogCheck();
     LevelManager::Instance().Init();
+    HustleManager::Instance().Init();
 }
 
 }  // namespace lantern

@@ -10,7 +10,17 @@ void StatusStore::Delete(std::string_view key) {
     Slot& slot = SlotOf(key);
     slot._json.clear();
     slot._value.reset();
-    _file.Write(Image());
+    Write();
+}
+
+void StatusStore::Write() {
+    _unwritten = _holds > 0;
+    if (!_unwritten) _file.Write(Image());
+}
+
+void StatusStore::ReleaseWrites() {
+    --_holds;
+    if (_unwritten) Write();
 }
 
 StatusStore::Slot& StatusStore::SlotOf(std::string_view key) {

@@ -43,11 +43,14 @@ public:
     template <class T>
     void Save(std::string_view key, const T& value) {
         Put(SlotOf(key), value);
-        _file.Write(Image());
+        Write();
     }
 
     void Delete(std::string_view key);
     void StopSaving() { _file.Close(); }
+    /// These nest; see `StatusBatch`.
+    void HoldWrites() { ++_holds; }
+    void ReleaseWrites();
 
     Slot& SlotOf(std::string_view key);
     /// The bytes that a write puts in the file.
@@ -60,8 +63,12 @@ private:
         slot._value = value;
     }
 
+    void Write();
+
     StatusFile _file;
     std::map<std::string, Slot, std::less<>> _slots;
+    int _holds = 0;
+    bool _unwritten = false;
 };
 
 }  // namespace lantern
