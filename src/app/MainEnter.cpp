@@ -12,6 +12,7 @@
 #include "core/language/LanguageService.h"
 #include "core/lifecycle/CoreScene.h"
 #include "core/lifecycle/LaunchManager.h"
+#include "core/pools/PoolManager.h"
 #include "core/sound/SoundUtil.h"
 #include "core/tables/TemplateService.h"
 #include "engine/host/Application.h"
@@ -69,6 +70,7 @@ void MainEnter::InitManager() {
     LaunchManager::Instance().InitDate();
     LaunchManager::Instance().InitVersionInfo();
     TestManager::Instance().ShowLogCheck();
+    PoolManager::Instance().Init();
     LevelManager::Instance().Init();
     HustleManager::Instance().Init();
 }

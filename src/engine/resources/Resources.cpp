@@ -89,6 +89,10 @@ const XmlElement* Resources::LoadLayout(std::string_view name) {
     return nullptr;
 }
 
+bool Resources::HasLayout(std::string_view name) {
+    return RunInstance<FileIndex>().layouts.contains(LowerCase(name));
+}
+
 void Resources::AddLayout(std::string_view name, std::string_view xml) {
     auto& documents = RunInstance<Loaded>().documents;
     // Objects point into the layout they were built from, so an earlier one of this name must stay.

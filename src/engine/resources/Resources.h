@@ -28,6 +28,7 @@ public:
 
     /// See `Instantiate` for building objects from it.
     static const XmlElement* LoadLayout(std::string_view name);
+    static bool HasLayout(std::string_view name);
     /// Adds a layout that is not shipped. Throws when it is not well-formed XML.
     static void AddLayout(std::string_view name, std::string_view xml);
 
