@@ -217,7 +217,8 @@ TEST_F(RaceTest, TheDeveloperOverrideLeavesThePlayerAlone) {
 }
 
 TEST_F(RaceTest, FaultyTablesStillGiveARace) {
-    ShipOnly({{"Template/HustleTemplate.txt", "id|robotTimer|robotAddControl\nint|int|ints\n||\n1|0|1\n2|60|1\n"}});
+    ShipOnly({{"Template/HustleTemplate.txt",
+               "id|robotTimer|robotAddControl\r\nint|int|ints\r\n||\r\n1|0|1\r\n2|60|1\r\n"}});
     TemplateService::Instance().Init();
     Logger::TakeFaults();  // The other tables are missing.
     Race().Init();
