@@ -1,5 +1,6 @@
 #include "board/flow/GameManager.h"
 
+#include "ads/AdManager.h"
 #include "board/flow/GameHud.h"
 #include "board/flow/LevelHooks.h"
 #include "board/flow/LevelManager.h"
@@ -57,6 +58,7 @@ void GameManager::InitGame(std::shared_ptr<LevelData> levelData, bool autoStart)
     _gameStartTime = Clock::Now();
     _gameController = MakeController(*levelData);
     _gameController->InitGame(*_panelGame, std::move(levelData), autoStart);
+    AdManager::Instance().ShouldShowConsentDialog(/*force=*/false);
     LaunchManager::Instance().TryGetDailyReward({}, /*ignoreLevel=*/true);
 }
 
@@ -119,6 +121,9 @@ template void GameManager::CompleteGame(const HiddenLevelData&);
 template void GameManager::CompleteGame(const TutorialLevelData&);
 
 void GameManager::CelebrateWin(Action startNextLevel) {
+    if (FirebaseService::Instance().GetIntRemoteConfig(GFirebaseKey::ad_done_interval) >= 0) {
+        AdManager::Instance().ShowInterstitial(InterstitialType::Normal, /*openAd=*/false);
+    }
     const Action next = WhileDealt(std::move(startNextLevel));
     Util::Delay(Board(), kWinPauseSeconds, [this, next] {
         Board().ReleaseInput();

@@ -1,5 +1,6 @@
 // How large the tiles are, where they lie, which is drawn over which, and how they arrive.
 
+#include "ads/AdManager.h"
 #include "board/flow/GameHud.h"
 #include "board/play/GameController.h"
 #include "board/rules/BoardFit.h"
@@ -104,6 +105,7 @@ void GameController::FinishStartAni() {
     _isReady = true;
     Bus::Send<GEvent_Game_Init_Complete>();
     GameInitComplete();
+    AdManager::Instance().ShowBanner();
 }
 
 void GameController::GameInitComplete() {
