@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "app/RaceWiring.h"
+#include "app/LevelScreenWiring.h"
 #include "board/flow/LevelManager.h"
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
@@ -20,12 +21,14 @@
 #include "engine/text/Fonts.h"
 #include "events/profile/UserInfoManager.h"
 #include "events/race/HustleManager.h"
+#include "screens/launch/PanelPreload.h"
 #include "services/native/PlatformUtil.h"
 #include "ui/panels/UIKit.h"
 
 namespace lantern {
 
 void MainEnter::PlaceScene() {
+    PlugLevelScreens();
     PlaceCoreObjects();
     PlugProfileAndRace();
     SceneObject::Create("MainEnter").AddComponent<MainEnter>();
@@ -39,6 +42,7 @@ void MainEnter::TotalInit() {
     InitGUI();
     PreloadLossRes();
     InitManager();
+    UIController::TopController(UIController::ControllerName::Default).PushPanel<PanelPreload>(UILevel::Panel, /*animation=*/false);
     Input::Instance().multiTouchEnabled = true;
 }
 

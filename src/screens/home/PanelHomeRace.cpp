@@ -1,0 +1,46 @@
+// The home screen's daily race button, and the hand that introduces it.
+
+#include <cmath>
+
+#include "screens/home/PanelHome.h"
+
+namespace lantern {
+
+namespace {
+constexpr float kTutorialMaskAlpha = 206.0f / 255;
+constexpr float kTutorialFadeSeconds = 1;
+}  // namespace
+
+/// The caption's scroll is as long as its words, in whatever language.
+void PanelHome::InitRaceButton() {
+    const float width = std::ceil(TextTrophy->Measure(kHorizontal).preferred);
+    if (width <= 0) return;
+    TextTrophy->Object().Parent()->SetWidth(width + TrophyNameHorizontalPadding);
+    TextTrophy->Object().SetWidth(width);
+}
+
+void PanelHome::OnTrophyClick() {
+    EndRaceTutorial();
+}
+
+void PanelHome::CheckTutorialTrophy() {
+    if (mData().Way == BackHomeWay::Default) EndRaceTutorial();
+    if (mData().Way == BackHomeWay::TutorialHustle) ShowRaceTutorial();
+}
+
+void PanelHome::ShowRaceTutorial() {
+    SceneObject& mask = ImgTutorialMask->Object();
+    mask.SetActive(true);
+    TutorialHand->SetActive(true);
+    Tween::Fade(ImgTutorialMask, kTutorialMaskAlpha, kTutorialFadeSeconds).From(0);
+    BtnRacePos->SetParent(&mask, /*keepWorldPose=*/true);
+    TutorialHand->SetParent(&mask, /*keepWorldPose=*/true);
+}
+
+void PanelHome::EndRaceTutorial() {
+    TutorialHand->SetActive(false);
+    ImgTutorialMask->Object().SetActive(false);
+    BtnRacePos->SetParent(BtnEventPos->Parent(), /*keepWorldPose=*/true);
+}
+
+}  // namespace lantern

@@ -1,0 +1,49 @@
+#include "board/flow/GameManager.h"
+#include "board/flow/LevelManager.h"
+#include "core/status/StatusUtil.h"
+#include "drive/PanelSamples.h"
+#include "screens/home/PanelHome.h"
+#include "screens/hud/PanelGame.h"
+#include "screens/launch/PanelPreload.h"
+#include "screens/loss/PanelPopNoMoreMove.h"
+#include "screens/loss/PanelPopProp.h"
+
+namespace lantern {
+
+namespace {
+
+void OpenLevel() {
+    LevelManager::Instance().StartLevel<ClassicLevelData>(/*autoStart=*/true);
+}
+
+void OpenLevelWithTask() {
+    OpenLevel();
+    StatusUtil::SetcurTaskMatchCardId(static_cast<int>(GEnum::TileValue::RedDragon));
+    if (auto* hud = UIKit::GetPanel<PanelGame>()) hud->ShowTask(TaskType::MatchCard, 12);
+}
+
+/// Like the game's own ways home, it ends the level once the zoom has covered it.
+void OpenHome(BackHomeWay way) {
+    GameManager::Instance().PushPanelHome(way, /*checkPop=*/false, [] {
+        if (auto* hud = UIKit::GetPanel<PanelGame>()) hud->CloseSelf(/*animation=*/false);
+    });
+}
+
+PanelSample Offer(PanelPopProp::Type type, std::string_view variant) {
+    return Sample<PanelPopProp>([type] { return PanelPopPropData{.Type = type}; }, variant);
+}
+
+const PanelSamples kSamples{
+    Sample<PanelPreload>([] { return PanelPreloadData{}; }, {}, UILevel::Panel),
+    {PanelGame::NAME, {}, OpenLevel},
+    {PanelGame::NAME, "task", OpenLevelWithTask},
+    {PanelHome::NAME, {}, [] { OpenHome(BackHomeWay::Default); }},
+    Sample<PanelPopNoMoreMove>(),
+    Offer(PanelPopProp::Type::NoMoveMove, {}),
+    Offer(PanelPopProp::Type::Hint, "hint"),
+    Offer(PanelPopProp::Type::Shuffle, "shuffle"),
+};
+
+}  // namespace
+
+}  // namespace lantern
