@@ -30,7 +30,8 @@ public:
     }
 
     void PushLossOffer(GameHud& hud, std::function<void(std::optional<bool>)> onAnswer) override {
-        hud.Controller()->PushPanel<PanelPopProp>({.Type = PanelPopProp::Type::NoMoveMove}, {&hud, std::move(onAnswer)});
+        hud.Controller()->PushPanel<PanelPopProp>({.Type = PanelPopProp::Type::NoMoveMove},
+                                                  {&hud, std::move(onAnswer)});
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include <clocale>
 
-#include "app/RaceWiring.h"
 #include "app/LevelScreenWiring.h"
+#include "app/RaceWiring.h"
 #include "board/flow/LevelManager.h"
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
@@ -42,7 +42,8 @@ void MainEnter::TotalInit() {
     InitGUI();
     PreloadLossRes();
     InitManager();
-    UIController::TopController(UIController::ControllerName::Default).PushPanel<PanelPreload>(UILevel::Panel, /*animation=*/false);
+    UIController::TopController(UIController::ControllerName::Default)
+        .PushPanel<PanelPreload>(UILevel::Panel, /*animation=*/false);
     Input::Instance().multiTouchEnabled = true;
 }
 

@@ -53,7 +53,8 @@ void PanelGame::RefreshGameBgParticleColors(int index) {
 void PanelGame::OnThemeChange(const GEvent_Theme_Change_Current& message) {
     using enum GEnum::Prop;
     if (message.Prop == BgTheme) RefreshBackground();
-    if (message.Prop == TileValueTheme || message.Prop == TileFrontMagicTheme) GameManager::Instance().RefreshTileTheme();
+    if (message.Prop == TileValueTheme || message.Prop == TileFrontMagicTheme)
+        GameManager::Instance().RefreshTileTheme();
 }
 
 }  // namespace lantern

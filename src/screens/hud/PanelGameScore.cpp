@@ -20,8 +20,9 @@ void PanelGame::OnRefreshComboScore(const GEvent_Refresh_Combo_Score& message) {
     RefreshScoreColor();
     const int total = ComboManager::Instance().GetTotalScore();
     if (!message.UseAni) return ShowScore(total);
-    _scoreAni = Tween::Count(this, _shownScore, total, kCountSeconds, [this](int score) { ShowScore(score); })
-                    .Delay(kCountDelay);
+    _scoreAni = Tween::Count(this, _shownScore, total, kCountSeconds, [this](int score) {
+                    ShowScore(score);
+                }).Delay(kCountDelay);
 }
 
 void PanelGame::RefreshScoreColor() {

@@ -30,8 +30,10 @@ const Terms& TermsOf(PanelPopProp::Type type) {
     using enum GLanguageKey;
     static constexpr auto kTerms = std::to_array<Terms>({
         {ItemType::Hint, RewardedVideoType::Hint, "Hint", game_menu_hint, prop_hint_content, common_get, "ic_hint"},
-        {ItemType::Shuffle, RewardedVideoType::Shuffle, "Shuffle", game_menu_shuffle, prop_shuffle_content, common_get, "ic_replay"},
-        {ItemType::Shuffle, RewardedVideoType::NoMoreMove, "NoMoreMove", prop_shuffle_title, no_more_move_des, no_more_move_free, "ic_replay"},
+        {ItemType::Shuffle, RewardedVideoType::Shuffle, "Shuffle", game_menu_shuffle, prop_shuffle_content, common_get,
+         "ic_replay"},
+        {ItemType::Shuffle, RewardedVideoType::NoMoreMove, "NoMoreMove", prop_shuffle_title, no_more_move_des,
+         no_more_move_free, "ic_replay"},
     });
     return kTerms.at(static_cast<std::size_t>(type));
 }
