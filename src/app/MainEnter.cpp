@@ -5,6 +5,7 @@
 #include "app/LevelScreenWiring.h"
 #include "app/RaceWiring.h"
 #include "board/flow/LevelManager.h"
+#include "board/items/PropManager.h"
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
 #include "core/config/TestManager.h"
@@ -71,6 +72,7 @@ void MainEnter::InitManager() {
     ThemeManager::Instance().Init();
     ParticleManager::Instance();
     UserInfoManager::Instance().Init();
+    PropManager::Instance().Init();
     // A new launch day clears the league's opponents, so the database comes first.
     LaunchManager::Instance().InitDate();
     LaunchManager::Instance().InitVersionInfo();

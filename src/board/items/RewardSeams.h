@@ -22,6 +22,11 @@ class TrophyPicture {
 public:
     virtual ~TrophyPicture() = default;
     virtual SpriteRef GetSprite() = 0;
+
+    static SpriteRef Or(const SpriteRef& unplugged) {
+        TrophyPicture* picture = Seam<TrophyPicture>::Get();
+        return picture ? picture->GetSprite() : unplugged;
+    }
 };
 
 }  // namespace lantern
