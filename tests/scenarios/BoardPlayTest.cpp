@@ -1,0 +1,267 @@
+// The board under a player's fingers: selecting, dragging, magic, hints, shuffles and undo.
+
+#include <glm/geometric.hpp>
+
+#include "board/flow/GameManager.h"
+#include "board/items/MagicManager.h"
+#include "board/play/GameController.h"
+#include "board/tiles/CellTile.h"
+#include "core/pools/PoolManager.h"
+#include "support/BoardScenario.h"
+
+namespace lantern {
+namespace {
+
+constexpr int kMagic = 901;
+// Six tiles that lie apart, and a row of three whose middle one is blocked.
+constexpr TilePos kA{1, 13, 0}, kB{5, 13, 0}, kC{9, 13, 0}, kD{1, 9, 0}, kE{5, 9, 0}, kF{9, 9, 0};
+constexpr TilePos kLeft{1, 5, 0}, kMiddle{3, 5, 0}, kRight{5, 5, 0}, kSpare{9, 1, 0};
+
+class BoardPlay : public BoardScenario {
+protected:
+    void SetUp() override { LaunchInLevel(1); }
+
+    /// A and B, C and D, E and F are pairs, and so are the row's ends. The blocked tile's partner is the spare.
+    void DealPairs(int faceOfA = 1, bool isBDown = false) {
+        Deal({{kA, faceOfA},
+              {kB, faceOfA, isBDown},
+              {kC, 2},
+              {kD, 2},
+              {kE, 3},
+              {kF, 3},  //
+              {kLeft, 4},
+              {kMiddle, 5},
+              {kRight, 4},
+              {kSpare, 5}});
+    }
+    /// The finger stays down.
+    void Drag(TilePos from, const std::string& to) {
+        const std::string start = PointOn(from);
+        Do("down 1 {}", start);
+        // A drag begins only once the finger has strayed, and holds the tile where the finger is then.
+        const auto space = start.find(' ');
+        Do("move 1 {} {}", std::stoi(start.substr(0, space)) + 20, start.substr(space + 1));
+        Do("move 1 {}", to);
+    }
+    void DragAndDrop(TilePos from, const std::string& to) {
+        Drag(from, to);
+        Do("up 1 {}", to);
+    }
+    static void ExpectAllAtRest() {
+        EXPECT_FALSE(Board().IsDragging());
+        EXPECT_EQ(Board().GetMoveBackTileCount(), 0);
+        for (const auto& [pos, tile] : Board().Tiles()) {
+            EXPECT_LT(glm::distance(tile->Object().LocalPosition(), tile->GetShowPos()), 0.1f);
+            EXPECT_LT(glm::distance(tile->GetShadow().WorldPosition(), tile->Object().WorldPosition()), 0.1f);
+            EXPECT_EQ(tile->Object().Parent(), tile->GetShadow().Parent());
+        }
+    }
+    bool Heard(const std::string& sound) { return std::ranges::count(Do("log")["sounds"], Json(sound)) > 0; }
+};
+
+TEST_F(BoardPlay, ATapSelectsMovesTheSelectionAndDeselectsWithoutBreakingTheCombo) {
+    DealPairs();
+    PlayPair(kE, kF);
+    TapTile(kA);
+    EXPECT_TRUE(TileAt(kA).GetSelectState());
+    TapTile(kC);
+    EXPECT_FALSE(TileAt(kA).GetSelectState());
+    TapTile(kC);
+    EXPECT_FALSE(TileAt(kC).GetSelectState());
+    TapTile(kD);
+    EXPECT_EQ(TilesLeft(), 8);
+
+    Do("down 1 {}", PointOn(kC));
+    EXPECT_EQ(TilesLeft(), 6) << "the press matches, before the finger lifts";
+    EXPECT_EQ(State()["combo"], 2);
+    EXPECT_EQ(State()["score"], 260);
+}
+
+TEST_F(BoardPlay, TwoFingersMatchWithoutSelectingAndDropAnotherSelection) {
+    DealPairs();
+    TapTile(kC);
+    const std::string a = PointOn(kA), b = PointOn(kB);
+    Do("down 1 {}", a);
+    Do("down 2 {}", b);
+    Do("up 1 {}", a);
+    Do("up 2 {}", b);
+    EXPECT_EQ(TilesLeft(), 8);
+    EXPECT_FALSE(TileAt(kC).GetSelectState());
+}
+
+TEST_F(BoardPlay, ABlockedTileBreaksTheComboAndStaysDimUntilItIsFreed) {
+    DealPairs();
+    PlayPair(kA, kB);
+    TapTile(kSpare);
+    TapTile(kMiddle);
+    TapTile(kMiddle);
+    EXPECT_TRUE(Heard("Eff_unmatchable"));
+    EXPECT_EQ(State()["combo"], 0);
+    EXPECT_TRUE(TileAt(kSpare).GetSelectState());
+    Do("wait 3");
+    EXPECT_TRUE(TileAt(kMiddle).GetClickMaskShowState());
+    ExpectAllAtRest();
+
+    PlayPair(kLeft, kRight);
+    Do("wait 0.5");
+    EXPECT_FALSE(TileAt(kMiddle).GetClickMaskShowState());
+}
+
+TEST_F(BoardPlay, ATileTwoLayersBelowIsFreedAndCoveredAgain) {
+    Deal({{kA, 1}, {{1, 13, 2}, 2}, {kB, 2}, {kC, 1}});
+    PlayPair({1, 13, 2}, kB);
+    EXPECT_TRUE(TileAt(kA).GetClickMaskState());
+    Do("wait 1");
+    Tap("BtnUndo");
+    EXPECT_FALSE(TileAt(kA).GetClickMaskState());
+}
+
+TEST_F(BoardPlay, AFaceDownTileShowsItselfWhileSelectedAndBeforeItLeaves) {
+    DealPairs(1, /*isBDown=*/true);
+    TapTile(kB);
+    Do("wait 0.6");
+    EXPECT_TRUE(TileAt(kB).ShowsFront());
+    TapTile(kA);
+    Do("wait 1");
+    Tap("BtnUndo");
+    EXPECT_FALSE(TileAt(kB).ShowsFront());
+
+    TapTile(kB);
+    TapTile(kC);
+    Do("wait 0.6");
+    EXPECT_FALSE(TileAt(kB).ShowsFront());
+    PlayPair(kA, kB);
+    EXPECT_EQ(TilesLeft(), 10);
+    Do("wait 0.5");
+    EXPECT_EQ(TilesLeft(), 8);
+}
+
+TEST_F(BoardPlay, ADropMatchesAndLeavesNothingSelected) {
+    Deal({{kA, 1}, {kB, 1}, {kC, 1}, {kD, 1}, {kE, 2}, {kF, 2}});
+    DragAndDrop(kA, PointOn(kB));
+    EXPECT_EQ(TilesLeft(), 4);
+    ExpectAllAtRest();
+    PlayPair(kC, kD);
+    EXPECT_EQ(TilesLeft(), 2);
+
+    Do("wait 1");
+    Tap("BtnUndo");
+    Tap("BtnUndo");
+    EXPECT_EQ(TilesLeft(), 6);
+    ExpectAllAtRest();
+}
+
+TEST_F(BoardPlay, ADropOnAnythingElseFliesBack) {
+    DealPairs();
+    for (const TilePos target : {kSpare, kC, kMiddle}) {
+        DragAndDrop(kSpare, PointOn(target));
+        Do("wait 0.5");
+        EXPECT_EQ(Heard("Eff_unmatchable"), target == kMiddle);
+        ExpectAllAtRest();
+    }
+    EXPECT_EQ(TilesLeft(), 10);
+
+    DragAndDrop(kA, PointOn(kF));
+    Do("wait 0.1");
+    DragAndDrop(kA, PointOn(kE));
+    Do("wait 0.5");
+    ExpectAllAtRest();
+}
+
+TEST_F(BoardPlay, MagicClearsASecondPairThatIsUndoneOnItsOwn) {
+    DealPairs(kMagic);
+    PlayPair(kA, kB);
+    EXPECT_FALSE(AllTilesEnabled());
+    Do("wait 2");
+    EXPECT_EQ(TilesLeft(), 6);
+    EXPECT_EQ(State()["score"], 260);
+
+    Tap("BtnUndo");
+    EXPECT_EQ(TilesLeft(), 8);
+    EXPECT_EQ(MagicManager::Instance().MagicCount(), 2);
+    Tap("BtnUndo");
+    EXPECT_EQ(TilesLeft(), 10);
+    EXPECT_EQ(MagicManager::Instance().MagicCount(), 0);
+    EXPECT_EQ(State()["score"], 0);
+    Tap("BtnUndo");
+    EXPECT_EQ(TilesLeft(), 10);
+    ExpectAllAtRest();
+}
+
+TEST_F(BoardPlay, MagicChainsAndTheWinWaitsForItsEnd) {
+    Deal({{{1, 1, 2}, kMagic},
+          {{5, 1, 2}, kMagic},
+          {{1, 1, 1}, kMagic},
+          {{5, 1, 1}, kMagic},  //
+          {{1, 1, 0}, 1},
+          {{5, 1, 0}, 1}});
+    PlayPair({1, 1, 2}, {5, 1, 2});
+    Await("the chain", [] { return TilesLeft() == 0; });
+    EXPECT_EQ(Status("LevelComplete"), 0);
+    Do("wait 0.7");
+    EXPECT_EQ(Status("LevelComplete"), 1);
+}
+
+TEST_F(BoardPlay, MagicTakesATileOutOfThePlayersHand) {
+    constexpr TilePos kOnC{9, 13, 1}, kOnD{1, 9, 1};
+    Deal({{kA, kMagic}, {kB, kMagic, true}, {kOnC, 2}, {kOnD, 2}, {kC, 3}, {kD, 3}});
+    PlayPair(kA, kB);
+    Drag(kOnC, "540 1400");
+    Do("wait 0.5");
+    EXPECT_FALSE(TileAt(kOnC).GetSelectState());
+    ExpectAllAtRest();
+    Do("up 1 540 1400");
+    Do("wait 2");
+    EXPECT_EQ(TilesLeft(), 2);
+}
+
+TEST_F(BoardPlay, AShuffleIsRefusedWhileAPairIsAsGoodAsMatched) {
+    for (const bool magic : {false, true}) {
+        DealPairs(magic ? kMagic : 1, /*isBDown=*/!magic);
+        PlayPair(kA, kB);
+        Do("tap BtnShuffle");
+        EXPECT_EQ(State()["blocked"], false);
+        EXPECT_EQ(Status("Shuffle"), 3);
+        Do("wait 2");
+        EXPECT_EQ(TilesLeft(), magic ? 6 : 8);
+    }
+}
+
+TEST_F(BoardPlay, AShuffleEndsTheHintTheComboTheHistoryAndAHeldPress) {
+    DealPairs();
+    PlayPair(kA, kB);
+    Do("wait 3");
+    const int lent = PoolManager::Instance().LentCount();
+    Tap("BtnHint");
+    EXPECT_EQ(PoolManager::Instance().LentCount(), lent + 2);
+    const CellTile& held = TileAt(kC);
+    const std::string point = PointOn(kC);
+    Do("down 7 {}", point);
+    Tap("BtnShuffle");
+    EXPECT_EQ(State()["blocked"], true);
+    Do("wait 3.5");
+    Do("up 7 {}", point);
+
+    EXPECT_FALSE(held.GetSelectState());
+    EXPECT_EQ(PoolManager::Instance().LentCount(), lent);
+    EXPECT_EQ(State()["combo"], 0);
+    Tap("BtnUndo");
+    EXPECT_EQ(TilesLeft(), 8);
+    ExpectAllAtRest();
+    ClearBoard();
+}
+
+TEST_F(BoardPlay, ARestartUndoesAShuffleThatFlattenedTheBoard) {
+    Deal({{{1, 1, 0}, 1}, {{1, 1, 1}, 2}, {{1, 1, 2}, 1}, {{1, 1, 3}, 2}});
+    Tap("BtnShuffle");
+    AwaitBoard();
+    EXPECT_EQ(Board().GetMatchCount(), 2);
+    ExpectAllAtRest();
+
+    GameManager::Instance().RestartGame();
+    AwaitBoard();
+    for (int layer = 0; layer < 4; ++layer) EXPECT_EQ(TileAt({1, 1, layer}).GetTileValue(), 1 + layer % 2);
+}
+
+}  // namespace
+}  // namespace lantern
