@@ -1,6 +1,8 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "drive/PanelSamples.h"
+#include "engine/resources/Layout.h"
+#include "engine/resources/Resources.h"
 #include "ui/panels/UIKit.h"
 #include "ui/toasts/ImgLoading.h"
 #include "ui/toasts/ImgToast.h"
@@ -22,6 +24,14 @@ void Open(const std::string& panel, const std::string& variant) {
 void Toast(const std::string& text) {
     const auto key = FindLanguageKey(text);
     ToastManager::Instance().ShowToast(key ? TextData::Of(*key) : TextData::Of(text));
+}
+
+/// `layout` is a shipped layout's name, or the path of a file.
+void Show(const std::string& layout) {
+    if (const auto xml = ReadFile(layout)) Resources::AddLayout(layout, *xml);
+    if (SceneObject* shown = Instantiate(layout, &UIKit::Root().Object())) {
+        UIKit::SetSortingOrder(*shown, SortingBase(UILevel::Guide));
+    }
 }
 
 void ReportTextsOf(const Component* holder, Json& texts) {
@@ -53,6 +63,10 @@ void AddPanelCommands(Driver& driver) {
     });
     driver.Add("toast", [&driver](Arguments& arguments, Json&) {
         Toast(arguments.Text());
+        driver.Frame();
+    });
+    driver.Add("show", [&driver](Arguments& arguments, Json&) {
+        Show(arguments.Text());
         driver.Frame();
     });
     driver.AddToState(ReportPanels);

@@ -1,0 +1,300 @@
+#include "core/GEvents.h"
+#include "engine/audio/Audio.h"
+#include "engine/host/Application.h"
+#include "services/Seam.h"
+#include "support/UiTest.h"
+#include "ui/dialog/PanelPopCommon.h"
+#include "ui/extensions/AnimationExtension.h"
+#include "ui/extensions/PrimeBezierUtil.h"
+#include "ui/extensions/UIExtension.h"
+#include "ui/toasts/ImgLoading.h"
+#include "ui/toasts/ImgToast.h"
+#include "ui/toasts/ToastManager.h"
+#include "ui/widgets/TextHyperlink.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::SizeIs;
+
+using TextBaseTest = UiTest;
+
+TEST_F(TextBaseTest, KeysFormatsAndArgumentsFollowTheLanguageAndLiteralsDoNot) {
+    auto& text = Make<TextBase>(R"(<TextBase name="T" key="common_sound" active="false"/>)");
+    const auto inBoth = [&text] {
+        SwitchTo(GLanguage::German);
+        const std::string german = text.GetText();
+        SwitchTo(GLanguage::English);
+        return text.GetText() + '|' + german;
+    };
+    EXPECT_EQ(inBoth(), "Sound|Ton");
+    text.LocalizationText("{0}/{1} {2}", 3, 10, GLanguageKey::common_music);
+    EXPECT_EQ(inBoth(), "3/10 Music|3/10 Musik");
+    text.LocalizationText(TextData{.TextFormat = "<{0}>", .Text = "{1}"});
+    EXPECT_EQ(inBoth(), "<{1}>|<{1}>");
+    text.LocalizationText(std::optional<TextData>());
+    EXPECT_EQ(text.GetText(), "<{1}>");
+
+    text.LocalizationText("{0} of {1}", 3);
+    EXPECT_EQ(text.GetText(), "{0} of {1}");
+    EXPECT_THAT(Logger::TakeFaults(), SizeIs(1));
+}
+
+TEST_F(TextBaseTest, TheLaterAttributeWinsAndACloneKeepsTheOutcome) {
+    Resources::AddLayout("label", R"(<TextBase name="T" key="common_ok" colorType="White_HalfAlpha" fontType="btn_large" weight="Bold" outline="#000 3"/>)");
+    const auto& source = Make<TextBase>(R"(<Use layout="label" color="#ff0000" fontSize="60" outline="none"/>)");
+    auto& copy = *source.Object().Clone().GetComponent<TextBase>();
+    EXPECT_EQ(copy.GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(copy.Style(), source.Style());
+    EXPECT_EQ(copy.FontSize(), 60);
+    EXPECT_THAT(copy.GetMesh().vertices, SizeIs(2 * Mesh::kQuadVertices));
+
+    copy.RefreshColor(ColorType::White_HalfAlpha);
+    copy.RefreshColor(ColorType::None);
+    copy.RefreshFontType(FontType::text_small);
+    EXPECT_EQ(copy.GetColor(), (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(copy.Style().font, "SairaCondensed_Bold");
+}
+
+TEST_F(TextBaseTest, ItStepsDownOnceAndThenEndsInVisibleDots) {
+    auto& text = Make<TextBase>(R"(<TextBase name="T" fontType="btn_large" size="400 90"/>)");
+    for (const auto& [words, size] : {std::pair("Play", 80), {"Play the next level", 56}}) {
+        text.SetText(words);
+        EXPECT_EQ(text.Layout().fontSize, size);
+        EXPECT_FALSE(text.IsCut());
+    }
+
+    std::string accented;
+    for (int i = 0; i < 40; ++i) accented += "e\u0301";
+    text.SetText(accented);
+    EXPECT_TRUE(text.IsCut());
+    EXPECT_THAT(text.ShownText(), EndsWith("e\u0301..."));
+    EXPECT_FALSE(text.Layout().IsCut());
+
+    text.Object().SetSize({0, 0});
+    EXPECT_EQ(text.ShownText(), accented);
+    text.Object().SetSize({4000, 90});
+    EXPECT_FALSE(text.IsCut());
+}
+
+TEST_F(TextBaseTest, OnlyATapOnTheLinkOpensIt) {
+    std::vector<std::string> opened;
+    Application::Instance().OpeningUrl.Add(Owner::Run(), [&](const std::string& url) { opened.push_back(url); });
+    auto& text = Make<TextHyperlink>(R"(<TextHyperlink name="T" size="900 100"/>)");
+    text.LocalizationText("see <a href=\"https://example.org/a\">the rules</a> now");
+    Tap(text);
+    text.LocalizationText("<a href=\"https://example.org/b\">see</a> the rules now");
+    Tap(text);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/a"));
+}
+
+struct FakeVideos : RewardedVideoSource {
+    bool RewardedVideoLoaded(RewardedVideoType) override { return ready; }
+    void ShowRewardVideo(RewardedVideoType, std::function<void(bool)> onReward) override { showing.push_back(onReward); }
+
+    bool ready = true;
+    std::vector<std::function<void(bool)>> showing;
+};
+
+class ButtonTest : public UiTest {
+protected:
+    float Scale() const { return button.RTBtnAnimation->Scale().x; }
+    std::string Background() const { return button.ImgBtnBg->GetSprite()->name; }
+    /// Whether the scale changes at all within that time.
+    bool Moves(double seconds) {
+        const float before = Scale();
+        for (int frame = 0; frame < seconds * 60 && Scale() == before; ++frame) Frame();
+        return Scale() != before;
+    }
+
+    BtnCommon& button = Make<BtnCommon>(R"(<Use layout="btnprimary" size="500 184"/>)");
+    FakeVideos& videos = Seam<RewardedVideoSource>::Plug<FakeVideos>();
+};
+
+TEST_F(ButtonTest, APressDipsSwapsTheSpriteAndClicksOnce) {
+    std::vector<std::string> sounds;
+    Audio::Instance().Played.Add(Owner::Run(), [&](const std::string& name) { sounds.push_back(name); });
+    Press(button);
+    Wait(0.25);
+    EXPECT_FLOAT_EQ(Scale(), 0.9f);
+    EXPECT_EQ(Background(), "btn_primary_down");
+    Release(button);
+    Wait(0.25);
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(Background(), "btn_primary");
+    EXPECT_THAT(sounds, ElementsAre("Eff_btn_click"));
+
+    Press(button);
+    Wait(0.1);
+    button.Object().SetActive(false);
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(button.LayoutContent->AnchoredPosition(), Vec2(0));
+}
+
+TEST_F(ButtonTest, AGreyButtonKeepsItsSizeAndStillCountsTaps) {
+    int taps = 0;
+    button.OnClick.Add(Owner::Run(), [&] { ++taps; });
+    button.SetInteractableType(false);
+    EXPECT_EQ(Background(), "btn_primary_grey");
+    EXPECT_EQ(button.Object().Size().x, 500);
+    Press(button);
+    EXPECT_FALSE(Moves(0.3));
+    Release(button);
+
+    UIExtension::DisableCountDown(button, 1.5);
+    Tap(button);
+    Wait(1.5);
+    Tap(button);
+    EXPECT_EQ(taps, 2);
+
+    button.RefreshBtnType(BtnType::BtnIconPrimaryLarge);
+    EXPECT_EQ(Background(), "btn_grey");
+    EXPECT_EQ(button.Object().Size(), Vec2(692, 208));
+    EXPECT_TRUE(button.ImgTitleIcon->Object().ActiveSelf());
+}
+
+TEST_F(ButtonTest, ItPulsesWhileAVideoIsReadyAndNotWhileHeld) {
+    button.AddRewardedVideoListener(RewardedVideoType::Hint, {});
+    EXPECT_TRUE(Moves(0.2));
+    Press(button);
+    Wait(0.25);
+    EXPECT_FALSE(Moves(1));
+    Release(button);
+    Wait(0.25);
+    EXPECT_TRUE(Moves(0.2));
+
+    videos.ready = false;
+    Bus::Send<GEvent_Ad_Rewarded_Video_Loaded>();
+    EXPECT_FALSE(Moves(3));
+    EXPECT_FLOAT_EQ(Scale(), 0.9f);
+}
+
+TEST_F(ButtonTest, ARewardReachesOnlyTheCurrentListenerOfALivingButton) {
+    std::vector<int> heard;
+    button.AddRewardedVideoListener(RewardedVideoType::Hint, [&](bool) { heard.push_back(-1); }, false);
+    button.AddRewardedVideoListener(RewardedVideoType::Hint, [&](bool earned) { heard.push_back(earned); }, false);
+    Tap(button);
+    ASSERT_THAT(videos.showing, SizeIs(1));
+    videos.showing[0](true);
+
+    button.RemoveRewardedVideoListener();
+    Tap(button);
+    EXPECT_THAT(videos.showing, SizeIs(1));
+    button.Object().Destroy();
+    Frame();
+    videos.showing[0](false);
+    EXPECT_THAT(heard, ElementsAre(1));
+}
+
+TEST_F(ButtonTest, BreathingForAVideoNeedsTheNetworkAndNeverDoubles) {
+    Device::Current().networkReachable = false;
+    AnimationExtension::BreathAnimation(*button.RTBtnAnimation);
+    EXPECT_FALSE(Moves(3));
+
+    AnimationExtension::BreathAnimation(*button.RTBtnAnimation, false);
+    Wait(1.8);
+    AnimationExtension::BreathAnimation(*button.RTBtnAnimation, false);
+    Wait(2);
+    EXPECT_NEAR(Scale(), 1.1, 0.005);
+}
+
+using ExtensionTest = UiTest;
+
+TEST_F(ExtensionTest, ANewPivotLeavesTheRectangleInPlace) {
+    for (const char* xml : {R"(<Object size="200 100"/>)", R"(<Object anchor="stretch" inset="30 10 40 20"/>)"}) {
+        SceneObject& object = Build(xml);
+        const Rect before = object.WorldBounds();
+        UIExtension::UpdatePivot(object, {0, 1});
+        EXPECT_EQ(object.WorldBounds(), before) << xml;
+    }
+}
+
+TEST_F(ExtensionTest, AFlightBendsByHalfItsOffsetAndLands) {
+    SceneObject& coin = Build("<Object/>");
+    const Tween flight = PrimeBezierUtil::BezierAni(coin, {-100, 0}, {300, 0}, {0, 200}, 2);
+    float highest = 0;
+    for (; flight.IsActive(); Frame()) highest = std::max(highest, coin.WorldPosition().y);
+    EXPECT_NEAR(highest, 100, 0.5);
+    EXPECT_EQ(coin.WorldPosition(), Vec2(300, 0));
+}
+
+using ToastTest = UiTest;
+
+TEST_F(ToastTest, ANewToastReplacesTheOldAndFadesAfresh) {
+    ToastManager& toasts = ToastManager::Instance();
+    toasts.HideLoading();
+    toasts.ShowToast(GLanguageKey::toast_no_ad);
+    Wait(0.5);
+    toasts.ShowToast(TextData::Of("second"));
+    Wait(1.9);
+    EXPECT_EQ(toasts.Toast()->TextContent->GetText(), "second");
+    EXPECT_TRUE(toasts.Toast()->Object().ActiveSelf());
+    Wait(0.15);
+    EXPECT_FALSE(toasts.Toast()->Object().ActiveSelf());
+
+    toasts.ShowLoading(GLanguageKey::feedback_uploading);
+    Wait(1);
+    EXPECT_NEAR(toasts.Loading()->ImgIcon->Object().Rotation(), -24, 1);
+    toasts.HideLoading();
+    Wait(1);
+    EXPECT_EQ(toasts.Loading()->ImgIcon->Object().Rotation(), 0);
+}
+
+using DialogTest = UiTest;
+
+TEST_F(DialogTest, ItsHeightAndPlacesFollowFromItsParts) {
+    // Title, Picture, Content, buttons 1 and 2, Action. The places are those of the parts that show, from the picture on.
+    const struct {
+        std::string_view parts;
+        float height;
+        std::vector<float> places;
+    } cases[] = {
+        {"", 0, {}},
+        {"C1", 744, {-146, 116}},
+        {"C1A", 744, {-146, 170, 72}},
+        {"P1", 744, {-227, 116}},
+        {"TC1A", 882, {-290, 216, 105}},
+        {"TPC1", 1242, {-275, -594, 116}},
+        {"TPC12A", 1428, {-275, -594, 350, 106, 105}},
+    };
+    for (const auto& each : cases) {
+        const auto part = [&each](char letter, auto value) {
+            return each.parts.find(letter) == std::string_view::npos ? std::nullopt : std::optional(value);
+        };
+        const TextData words = TextData::Of("words");
+        const auto dialog = UIController::TopController().PushPanel<PanelPopCommon>({
+            .TitleTextData = part('T', words),
+            .ContentTextData = part('C', words),
+            .ContentSprite = part('P', Resources::LoadSprite("img_arrows")).value_or(nullptr),
+            .TextActionTextData = part('A', words),
+            .BtnTopConfig = part('1', BtnConfig()),
+            .BtnBottomConfig = part('2', BtnConfig()),
+        });
+        std::vector<float> places;
+        for (const char* name : {"ImgContent", "TextContent", "BtnTop", "BtnBottom", "TextAction"}) {
+            const SceneObject& object = *dialog->Object().Search(name);
+            if (object.ActiveSelf()) places.push_back(object.AnchoredPosition().y);
+        }
+        EXPECT_EQ(places, each.places) << each.parts;
+        EXPECT_EQ(dialog->PanelPopBase->Object().Size(), Vec2(928, each.height)) << each.parts;
+    }
+}
+
+TEST_F(DialogTest, OnlyItsCloseButtonClosesIt) {
+    int taps = 0;
+    const auto dialog = UIController::TopController().PushPanel<PanelPopCommon>(
+        {.BtnTopConfig = BtnConfig(), .BtnTopCallback = [&](PanelPopCommon&) { ++taps; }, .HaveClose = true});
+    Wait(1);
+    Tap(*dialog->BtnTop);
+    Back();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(dialog->IsClosing());
+    Tap(*dialog->PanelPopBase->BtnClose);
+    Wait(0.5);
+    EXPECT_FALSE(dialog);
+}
+
+}  // namespace
+}  // namespace lantern
