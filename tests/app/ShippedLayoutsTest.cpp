@@ -9,7 +9,8 @@ namespace {
 using ShippedLayoutsTest = EngineTest;
 
 /// Building a layout checks its parts, sprites, materials and language keys, and runs each component's `CheckLayout`,
-/// which asks for the clips and clip events that its code waits for. Nothing wakes, so no layout needs a game around it.
+/// which asks for the clips and clip events that its code waits for. Nothing wakes, so no layout needs a game around
+/// it.
 TEST_F(ShippedLayoutsTest, EveryLayoutBuildsAndEveryPanelIsFoundUnderItsClassName) {
     MainEnter::PlaceScene();
     Frame();

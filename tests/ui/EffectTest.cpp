@@ -84,7 +84,8 @@ TEST_F(EffectTest, EachLineWithWordsGetsABand) {
 }
 
 TEST_F(EffectTest, AQuadWithoutExtentGivesFiniteVertices) {
-    for (const char* effect : {"<ReconstructUV/>", "<FontGradient/>", "<TestOutline/>", R"(<CustomEffect EnableOutline="true" OutlineWidth="2"/>)"}) {
+    for (const char* effect : {"<ReconstructUV/>", "<FontGradient/>", "<TestOutline/>",
+                               R"(<CustomEffect EnableOutline="true" OutlineWidth="2"/>)"}) {
         for (const UIVertex& vertex : Modified(effect, {{5, 5}, {5, 5}})) {
             const Vec4 sum = vertex.uv0 + vertex.uv1;
             EXPECT_TRUE(std::isfinite(sum.x + sum.y + vertex.color.r + vertex.position.x)) << effect;

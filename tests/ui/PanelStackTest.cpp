@@ -84,7 +84,8 @@ protected:
 
     static void AddLayout(std::string_view name, std::string_view attributes, std::string_view more = "") {
         Resources::AddLayout(name, fmt::format(R"(<{0} name="{0}" {1}><Use layout="screenframe" name="PanelBase">
-            <Edit name="RTBaseBoard"><BtnBehaviour name="Btn"/></Edit></Use>{2}</{0}>)", name, attributes, more));
+            <Edit name="RTBaseBoard"><BtnBehaviour name="Btn"/></Edit></Use>{2}</{0}>)",
+                                               name, attributes, more));
     }
 
     static void AddLayouts() {
@@ -132,23 +133,30 @@ TEST_F(PanelStackTest, PopsAndDeletes) {
         {"pop at once", [] { Stack().PopPanel(false); }, "C.blur C.hide C.close B.focus C.popped", "", "A:10 B:2010"},
         {"pop to", [] { Stack().PopTo<A>(); }, "B.hide B.close C.blur C.hide A.focus C.popped", "C.close", "A:10"},
         {"pop to the top", [] { Stack().PopTo<C>(); }, "", "", "A:10 B:2010 C:2020"},
-        {"pop to a stranger", [] { Stack().PopTo("X"); }, "B.hide B.close A.hide A.close C.blur C.hide C.popped", "C.close", ""},
+        {"pop to a stranger", [] { Stack().PopTo("X"); }, "B.hide B.close A.hide A.close C.blur C.hide C.popped",
+         "C.close", ""},
         {"delete", [] { Stack().DeletePanel<B>(); }, "B.hide B.close", "", "A:10 C:2020"},
         {"delete the top", [] { Stack().DeletePanel<C>(); }, "", "", "A:10 B:2010 C:2020"},
         {"close from below", [] { UIKit::GetPanel<B>()->CloseSelf(); }, "B.hide B.close", "", "A:10 C:2020"},
-        {"close twice", [] {
+        {"close twice",
+         [] {
              C* top = UIKit::GetPanel<C>();
              top->CloseWithResult(false);
              top->CloseWithResult(true);
-         }, "C.blur C.hide B.focus C.no", "C.close", "A:10 B:2010"},
-        {"push again during the exit", [] {
+         },
+         "C.blur C.hide B.focus C.no", "C.close", "A:10 B:2010"},
+        {"push again during the exit",
+         [] {
              Stack().PopPanel();
              Stack().PushPanel<C>();
-         }, "C.blur C.hide B.focus C.popped B.blur C.init C.open C.focus", "C.close C.shown", "A:10 B:2010 C:2030"},
-        {"pop from the focus that a pop gives", [] {
+         },
+         "C.blur C.hide B.focus C.popped B.blur C.init C.open C.focus", "C.close C.shown", "A:10 B:2010 C:2030"},
+        {"pop from the focus that a pop gives",
+         [] {
              UIKit::GetPanel<B>()->mData().onFocus = [](UIPanel& self) { self.CloseSelf(false); };
              Stack().PopPanel(false);
-         }, "C.blur C.hide C.close B.focus B.blur B.hide B.close A.focus B.popped C.popped", "", "A:10"},
+         },
+         "C.blur C.hide C.close B.focus B.blur B.hide B.close A.focus B.popped C.popped", "", "A:10"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -166,7 +174,8 @@ TEST_F(PanelStackTest, PopsAndDeletes) {
 TEST_F(PanelStackTest, AnEmptiedControllerIsDroppedButLastsTheFrame) {
     Stack().PushPanel<A>(UILevel::Panel);
     const Ref first(Stack());
-    const auto popup = UIController::CreateControllerAndShowPanel<B>(UIController::ControllerName::Main, UILevel::PopUI, false);
+    const auto popup =
+        UIController::CreateControllerAndShowPanel<B>(UIController::ControllerName::Main, UILevel::PopUI, false);
     const Ref second(Stack());
     Trace::Take();
 
@@ -271,7 +280,8 @@ TEST_F(PanelStackTest, ScreensAreRenumberedWithTheirLiftedParts) {
 }
 
 TEST_F(PanelStackTest, AnExitClipPlaysToItsLastEventAndAMissingOneIsReported) {
-    const std::string_view clip = R"(<Animation><clip name="Out" length="0.5"><event time="0.5" name="End"/></clip></Animation>)";
+    const std::string_view clip =
+        R"(<Animation><clip name="Out" length="0.5"><event at="0.5" name="End"/></clip></Animation>)";
     AddLayout("A", R"(HideAnimationType="PanelPopAnimation" HideAnimationClipName="Out")", clip);
     const auto panel = Stack().PushPanel<A>();
     panel->RegisterAnimation("End", [] { Trace::Add("A", "end"); });
@@ -308,7 +318,8 @@ TEST_F(PanelStackTest, TheBannerPlaceholderGrowsOnSmallScreensAndTablets) {
         Restart();
         UIKit::Root().SetResolution(1080, each.referenceHeight, each.match);
         const auto& frame = Make<PanelBase>(fmt::format(R"(<Use layout="screenframe" HaveBannerPlaceHolder="true">
-            <Edit name="RTBaseBannerBg" minHeight="{}" preferredHeight="150"/></Use>)", each.least));
+            <Edit name="RTBaseBannerBg" minHeight="{}" preferredHeight="150"/></Use>)",
+                                                        each.least));
         const auto& placeholder = *frame.RTBaseBannerBg->GetComponent<LayoutElement>();
         EXPECT_FLOAT_EQ(placeholder.minHeight, each.expectedLeast);
         EXPECT_FLOAT_EQ(placeholder.preferredHeight, each.expectedPreferred);

@@ -43,7 +43,9 @@ TEST_F(TextBaseTest, KeysFormatsAndArgumentsFollowTheLanguageAndLiteralsDoNot) {
 }
 
 TEST_F(TextBaseTest, TheLaterAttributeWinsAndACloneKeepsTheOutcome) {
-    Resources::AddLayout("label", R"(<TextBase name="T" key="common_ok" colorType="White_HalfAlpha" fontType="btn_large" weight="Bold" outline="#000 3"/>)");
+    Resources::AddLayout(
+        "label",
+        R"(<TextBase name="T" key="common_ok" colorType="White_HalfAlpha" fontType="btn_large" weight="Bold" outline="#000 3"/>)");
     const auto& source = Make<TextBase>(R"(<Use layout="label" color="#ff0000" fontSize="60" outline="none"/>)");
     auto& copy = *source.Object().Clone().GetComponent<TextBase>();
     EXPECT_EQ(copy.GetColor(), (Color{1, 0, 0, 1}));
@@ -92,7 +94,9 @@ TEST_F(TextBaseTest, OnlyATapOnTheLinkOpensIt) {
 
 struct FakeVideos : RewardedVideoSource {
     bool RewardedVideoLoaded(RewardedVideoType) override { return ready; }
-    void ShowRewardVideo(RewardedVideoType, std::function<void(bool)> onReward) override { showing.push_back(onReward); }
+    void ShowRewardVideo(RewardedVideoType, std::function<void(bool)> onReward) override {
+        showing.push_back(onReward);
+    }
 
     bool ready = true;
     std::vector<std::function<void(bool)>> showing;
@@ -245,7 +249,8 @@ TEST_F(ToastTest, ANewToastReplacesTheOldAndFadesAfresh) {
 using DialogTest = UiTest;
 
 TEST_F(DialogTest, ItsHeightAndPlacesFollowFromItsParts) {
-    // Title, Picture, Content, buttons 1 and 2, Action. The places are those of the parts that show, from the picture on.
+    // Title, Picture, Content, buttons 1 and 2, Action. The places are those of the parts that show, from the picture
+    // on.
     const struct {
         std::string_view parts;
         float height;

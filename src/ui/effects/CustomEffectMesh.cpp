@@ -47,7 +47,8 @@ void Grow(std::span<UIVertex, 3> corners, float width) {
         const Vec2 move = Vec2(Sign(corner.position.x > centre.x), Sign(corner.position.y > centre.y)) * width;
         corner.position += move;
         corner.uv0 += Vec4(alongX.textureStep * move.x * Sign(alongX.direction.x > 0) +
-                           alongY.textureStep * move.y * Sign(alongY.direction.y > 0), 0, 0);
+                               alongY.textureStep * move.y * Sign(alongY.direction.y > 0),
+                           0, 0);
         corner.uv1 = Vec4(texture.min, texture.max);
     }
 }
@@ -69,7 +70,8 @@ void CustomEffect::GrowQuads(Mesh& mesh) {
 }
 
 void CustomEffect::PaintGradient(Mesh& mesh) const {
-    const std::array corners{GradientColor1, GradientColor2, GradientColor4, GradientColor4, GradientColor3, GradientColor1};
+    const std::array corners{GradientColor1, GradientColor2, GradientColor4,
+                             GradientColor4, GradientColor3, GradientColor1};
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         Color& color = mesh.vertices[i].color;
         color = corners[i % corners.size()].WithAlpha(color.a);
