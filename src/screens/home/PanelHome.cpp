@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "board/flow/GameManager.h"
 #include "board/flow/LevelManager.h"
 #include "core/sound/SoundUtil.h"
 #include "core/status/StatusUtil.h"
 #include "engine/host/Application.h"
 #include "engine/motion/Animation.h"
+#include "events/race/HustleManager.h"
 #include "screens/QuitQuestion.h"
 #include "screens/hud/PanelGame.h"
 
@@ -86,6 +88,7 @@ void PanelHome::OnArrived() {
     _zooming = false;
     SetPointEnable(true);
     if (const Action onOpened = std::exchange(mData().OnOpenCallback, {})) onOpened();
+    if (StatusUtil::HustleOn()) HustleManager::Instance().RefreshHustle(/*playerComplete=*/false);
     CheckTutorialTrophy();
     Animation->Play(kIdleClip);
 }
@@ -100,6 +103,7 @@ void PanelHome::OnLeft() {
     // Whatever becomes of the next screen, this one is invisible by now and must not stay in its way.
     if (_onOpenComplete) Guarded(std::exchange(_onOpenComplete, {}));
     CloseSelf(/*animation=*/false);
+    AdManager::Instance().ShowBanner();
 }
 
 }  // namespace lantern

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "events/race/HustleManager.h"
 #include "screens/home/PanelHome.h"
 
 namespace lantern {
@@ -11,8 +12,9 @@ constexpr float kTutorialMaskAlpha = 206.0f / 255;
 constexpr float kTutorialFadeSeconds = 1;
 }  // namespace
 
-/// The caption's scroll is as long as its words, in whatever language.
 void PanelHome::InitRaceButton() {
+    BtnTrophyBg->Object().SetActive(HustleManager::Instance().GetHustleState() != HustleState::Lock);
+    // The caption's scroll is as long as its words, in whatever language.
     const float width = std::ceil(TextTrophy->Measure(kHorizontal).preferred);
     if (width <= 0) return;
     TextTrophy->Object().Parent()->SetWidth(width + TrophyNameHorizontalPadding);
@@ -21,6 +23,7 @@ void PanelHome::InitRaceButton() {
 
 void PanelHome::OnTrophyClick() {
     EndRaceTutorial();
+    HustleManager::Instance().SetHustDailyPop();
 }
 
 void PanelHome::CheckTutorialTrophy() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "board/flow/GameManager.h"
 #include "core/config/TestManager.h"
 #include "core/pools/PoolManager.h"
@@ -65,6 +66,7 @@ void PanelGame::InitLevel(std::shared_ptr<LevelData> levelData, bool autoStart) 
 
 void PanelGame::OnGameInitComplete() {
     OnRefreshMatch();
+    AdManager::Instance().ShowBanner();
 }
 
 void PanelGame::OnRefreshMatch() {

@@ -1,5 +1,6 @@
 // The power-up buttons: an owned item is spent, and a missing one is earned by watching a video.
 
+#include "ads/AdManager.h"
 #include "board/flow/GameManager.h"
 #include "board/items/ItemManager.h"
 #include "board/play/UndoManager.h"
@@ -72,9 +73,7 @@ void PanelGame::UseProp() {
 /// The board, or this whole screen, may be gone when the video ends. The player has earned the item all the same.
 void PanelGame::OnNoItemClick(PanelPopProp::Type type) {
     GameManager::Instance().CancelDrag();
-    RewardedVideoSource* videos = Seam<RewardedVideoSource>::Get();
-    if (!videos) return;
-    videos->ShowRewardVideo(PanelPopProp::Placement(type), [self = Ref(this), type](bool rewarded) {
+    AdManager::Instance().ShowRewardVideo(PanelPopProp::Placement(type), [self = Ref(this), type](bool rewarded) {
         if (!rewarded) return;
         PanelPopProp::GrantReward(type);
         if (!self || self->IsClosing()) return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "board/flow/GameManager.h"
 #include "board/flow/LevelManager.h"
 #include "core/GEvents.h"
@@ -13,6 +14,7 @@
 #include "engine/motion/Animation.h"
 #include "engine/motion/Timer.h"
 #include "engine/resources/Resources.h"
+#include "events/race/HustleManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/native/PlatformUtil.h"
 #include "services/remote/FirebaseService.h"
@@ -83,7 +85,13 @@ void PanelPreload::OnTrackingKnown() {
 
 void PanelPreload::EnterGame() {
     LaunchManager::Instance().IsInited = true;
-    EnterLevel();
+    if (HustleManager::Instance().GetHustleState() == HustleState::NotOpen && !StatusUtil::IsTutorialHustle()) {
+        StatusUtil::SetIsTutorialHustle(true);
+        EnterHome(BackHomeWay::TutorialHustle);
+    } else {
+        EnterLevel();
+    }
+    AdManager::Instance().ShowBanner();
     SoundUtil::PlayMusic(GSoundKey::Eff_game_bg);
 }
 

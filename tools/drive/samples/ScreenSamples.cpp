@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/flow/GameManager.h"
 #include "board/flow/LevelManager.h"
 #include "core/status/StatusUtil.h"
@@ -29,6 +31,11 @@ void OpenHome(BackHomeWay way) {
     });
 }
 
+void OpenRaceIntroduction() {
+    StatusUtil::SetHighestClassicLevelIndex(std::max(StatusUtil::HighestClassicLevelIndex(), 9));
+    OpenHome(BackHomeWay::TutorialHustle);
+}
+
 PanelSample Offer(PanelPopProp::Type type, std::string_view variant) {
     return Sample<PanelPopProp>([type] { return PanelPopPropData{.Type = type}; }, variant);
 }
@@ -38,6 +45,7 @@ const PanelSamples kSamples{
     {PanelGame::NAME, {}, OpenLevel},
     {PanelGame::NAME, "task", OpenLevelWithTask},
     {PanelHome::NAME, {}, [] { OpenHome(BackHomeWay::Default); }},
+    {PanelHome::NAME, "race", OpenRaceIntroduction},
     Sample<PanelPopNoMoreMove>(),
     Offer(PanelPopProp::Type::NoMoveMove, {}),
     Offer(PanelPopProp::Type::Hint, "hint"),
