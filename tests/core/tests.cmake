@@ -1,1 +1,1 @@
-target_link_libraries(core-tests PRIVATE PkgConfig::zip)
+target_link_libraries(core-tests PRIVATE PkgConfig::pango PkgConfig::stb PkgConfig::zip)
