@@ -16,5 +16,7 @@ void AddPanelCommands(Driver& driver);
 void AddBoardCommands(Driver& driver);
 /// shot, frames
 void AddDrawingCommands(Driver& driver);
+/// push, notification, attribution, picture; the analytics, social events and vibrations of `log`
+void AddServiceCommands(Driver& driver);
 
 }  // namespace lantern

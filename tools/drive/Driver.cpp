@@ -11,6 +11,7 @@ namespace {
 
 Json EmptyLog() {
     return {{"analytics", Json::array()},
+            {"social", Json::array()},
             {"sounds", Json::array()},
             {"vibrations", Json::array()},
             {"urls", Json::array()}};
@@ -44,6 +45,7 @@ Driver::Driver(const GameOptions& options) : _game(options), _log(EmptyLog()) {
     AddPanelCommands(*this);
     AddBoardCommands(*this);
     AddDrawingCommands(*this);
+    AddServiceCommands(*this);
     Frame();
 }
 

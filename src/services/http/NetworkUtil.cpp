@@ -14,8 +14,6 @@
 namespace lantern {
 namespace {
 
-constexpr std::size_t kMaxImageBytes = std::size_t{32} << 20;
-
 bool AcceptParam(const HttpBody& param) {
     if (const auto* text = std::get_if<std::string>(&param)) {
         Logger::Info("[NetworkUtil] Json: {}", TokenFilter().HideInText(*text));

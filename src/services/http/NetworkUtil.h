@@ -33,6 +33,8 @@ public:
     template <class T>
     using Callback = std::type_identity_t<std::function<void(const T* reply)>>;
 
+    static constexpr std::size_t kMaxImageBytes = std::size_t{32} << 20;
+
     /// The backend's root address.
     static const std::string& requestKelportHead();
     /// Appended to a text before its MD5 digest is taken as a signature.

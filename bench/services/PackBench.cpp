@@ -1,0 +1,74 @@
+// Installs a pack of all the shipped levels over an older one, against `unzip` on the same archive. The two take
+// turns, so that both meet the same load. The target is a ratio of at most 2.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/Engine.h"
+#include "engine/resources/Resources.h"
+#include "services/packs/PackInstaller.h"
+#include "support/Zip.h"
+
+namespace lantern {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRounds = 15;
+
+std::vector<ZipEntry> ShippedLevels() {
+    const fs::path root = Resources::Folder() + "/levels";
+    std::vector<ZipEntry> levels;
+    for (const fs::path& path : fs::recursive_directory_iterator(root)) {
+        if (path.extension() == ".bytes")
+            levels.push_back({"protoLevel" / path.lexically_relative(root), FileUtil::Read(path)});
+    }
+    return levels;
+}
+
+double Milliseconds(const std::function<bool()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!work()) throw std::runtime_error("the archive did not unpack");
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+void Run() {
+    const Engine engine;
+    const TemporaryFolder folder;
+    const std::string archive = folder.Path() + "/pack.zip";
+    const std::vector<ZipEntry> levels = ShippedLevels();
+    FileUtil::Replace(archive, MakeZip(levels));
+    const PackInstaller installer(folder.Path() + "/Level");
+    const std::string unzip = fmt::format("unzip -q '{}' -d '{}/unzipped'", archive, folder.Path());
+
+    std::vector<double> installing, cleaning, unzipping;
+    for (int round = 0; round < kRounds; ++round) {
+        installing.push_back(Milliseconds([&] { return installer.Unpack(archive) && installer.Swap(); }));
+        cleaning.push_back(Milliseconds([&] { return installer.CleanUp(), true; }));
+        unzipping.push_back(Milliseconds([&] { return std::system(unzip.c_str()) == 0; }));
+        fs::remove_all(folder.Path() + "/unzipped");
+    }
+    fmt::print(
+        "{} levels, medians of {}: install {:.1f} ms, unzip {:.1f} ms, ratio {:.2f} ({:.2f} with deleting the old "
+        "pack)\n",
+        levels.size(), kRounds, Median(installing), Median(unzipping), Median(installing) / Median(unzipping),
+        (Median(installing) + Median(cleaning)) / Median(unzipping));
+}
+
+}  // namespace
+}  // namespace lantern
+
+int main() {
+    lantern::Run();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lantern {
+
+/// Plugs in the desktop's services, places the receivers of native messages, and connects what the core has to tell
+/// analytics and the native bridge.
+void WireServices();
+
+}  // namespace lantern

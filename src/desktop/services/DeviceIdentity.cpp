@@ -1,0 +1,44 @@
+#include "desktop/services/DeviceIdentity.h"
+
+#include <system_error>
+
+#include "core/util/FileUtil.h"
+#include "core/util/Util.h"
+#include "engine/host/Clock.h"
+#include "engine/host/Device.h"
+
+namespace lantern {
+namespace {
+
+bool IsId(std::string_view text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::string DrawId(const std::string& path) {
+    // From a copy, so that a first run draws the same numbers as any other.
+    RandomSource chance = Random::Cosmetic();
+    return Util::CalculateMD5Hash(fmt::format("{} {} {}", chance.Next(), Clock::UtcNow().ticks, path));
+}
+
+}  // namespace
+
+DeviceIdentity::DeviceIdentity() {
+    const std::string path = Device::Current().dataFolder + "/device-id";
+    _deviceId = DrawId(path);
+    try {
+        const std::string kept = FileUtil::Exists(path) ? FileUtil::Read(path) : "";
+        if (IsId(kept)) {
+            _deviceId = kept;
+        } else {
+            FileUtil::Replace(path, _deviceId);
+        }
+    } catch (const std::system_error& error) {
+        Logger::Warning("[DeviceIdentity] The id lasts this run only: {}", error.what());
+    }
+}
+
+std::string DeviceIdentity::IdFor(std::string_view purpose) const {
+    return Util::CalculateMD5Hash(fmt::format("{} {}", purpose, _deviceId));
+}
+
+}  // namespace lantern
