@@ -8,7 +8,7 @@ uniform sampler2D _Noise;
 uniform vec4 _Noise_TillingAndOffset;
 uniform vec4 _PosWS_Origin;
 
-const float kUnitsPerTile = 256.0;
+const float kUnitsPerTile = 90.0;
 
 void main() {
     vec4 picture = SampleSprite(vUv0.xy) * vColor;
@@ -17,6 +17,6 @@ void main() {
     vec2 uv = point / kUnitsPerTile * _Noise_TillingAndOffset.xy + _Noise_TillingAndOffset.zw;
     float drift = _Speed * _Time;
     float both = texture(_Noise, uv + vec2(drift, 0.0)).r * texture(_Noise, uv.yx * 1.3 - drift).r;
-    float sparkle = smoothstep(0.4, 0.7, both) * _LightIntensity;
+    float sparkle = smoothstep(0.5, 0.85, both) * _LightIntensity;
     fragColor = vec4(picture.rgb + sparkle * picture.a, picture.a);
 }
