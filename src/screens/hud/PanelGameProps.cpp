@@ -61,8 +61,8 @@ bool PanelGame::UseShuffle() {
     GameManager& game = GameManager::Instance();
     if (!game.CanUseShuffle() || !ItemManager::Instance().UseItemCount(ItemType::Shuffle, 1)) return false;
     UseProp();
-    SetPointEnable(false);
-    game.Shuffle([] { UIKit::SetPointEnable(true); });
+    // The board blocks all input until the tiles have landed.
+    game.Shuffle();
     return true;
 }
 

@@ -1,0 +1,237 @@
+// The launch screen, home and the play screen, through real touches.
+
+#include <gmock/gmock.h>
+
+#include "board/flow/GameManager.h"
+#include "core/pools/PoolManager.h"
+#include "core/status/StatusUtil.h"
+#include "screens/home/PanelHome.h"
+#include "screens/hud/PanelGame.h"
+#include "support/BoardScenario.h"
+
+namespace lantern {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Screens : public BoardScenario {
+protected:
+    std::vector<std::string> Panels() { return State()["panels"]; }
+
+    /// Empty when no text of that name is shown.
+    std::string TextOf(std::string_view name) {
+        const Json texts = State()["texts"];
+        for (const Json& text : texts) {
+            if (text["name"] == name) return text["text"];
+        }
+        return "";
+    }
+
+    void QuitToHome() {
+        Do("back");
+        Tap("TextAction");
+    }
+
+    /// "X Y" of the button as it lies now, to tap there when it no longer answers.
+    std::string PointOnButton(std::string_view name) {
+        const Json buttons = State()["buttons"];
+        for (const Json& button : buttons) {
+            if (button["name"] == name) return button["at"][0].dump() + " " + button["at"][1].dump();
+        }
+        throw std::runtime_error(fmt::format("{} is out of reach", name));
+    }
+};
+
+TEST_F(Screens, TheLaunchEntersOneLevelHoweverOftenTrackingAnswers) {
+    GivenLevel(2);
+    Launch();
+    Do("wait 1");
+    Bus::Send(GEvent_IDFA_End{});
+    Do("wait 0.4");
+    EXPECT_THAT(Panels(), ElementsAre("PanelPreload"));
+
+    Do("wait 0.2");
+    EXPECT_THAT(Panels(), ElementsAre("PanelGame"));
+    const GameController* board = &Board();
+    Do("wait 3");
+    EXPECT_EQ(&Board(), board);
+    EXPECT_EQ(TextOf("TextLevel"), "Level 2");
+}
+
+TEST_F(Screens, TheRaceIsIntroducedOnceAndOnlyItsButtonAnswers) {
+    GivenLevel(7);
+    Launch();
+    AwaitPanel("PanelHome");
+    EXPECT_THAT(Panels(), ElementsAre("PanelHome"));
+    EXPECT_FALSE(CanTap("BtnPlay"));
+
+    Tap("BtnTrophyBg");
+    const auto& home = *UIKit::GetPanel<PanelHome>();
+    EXPECT_FALSE(home.ImgTutorialMask->IsActiveAndEnabled());
+    EXPECT_TRUE(home.BtnTrophyBg->IsActiveAndEnabled());
+
+    Launch();
+    Do("wait 2");
+    EXPECT_THAT(Panels(), Contains("PanelGame"));
+}
+
+TEST_F(Screens, WithoutALevelTheNoticeLeadsHomeAndPlayStaysThere) {
+    Given("IsCompleteTutorial", true);
+    Given("CurrentClassicLevelIndex", -1);
+    Launch();
+    Tap("BtnTop");
+    Tap("BtnPlay");
+    Do("wait 2");
+    EXPECT_THAT(Panels(), ElementsAre("PanelHome", "PanelPopCommon"));
+
+    Tap("BtnTop");
+    StatusUtil::SetCurrentClassicLevelIndex(0);
+    Tap("BtnPlay");
+    AwaitBoard();
+    EXPECT_THAT(Panels(), ElementsAre("PanelGame"));
+}
+
+TEST_F(Screens, QuittingLeadsHomeAndPlayDealsTheLevelAgain) {
+    LaunchInLevel(3);
+    const int dealt = TilesLeft();
+    PlayPair();
+    Do("back");
+    Tap("BtnTop");
+    AwaitBoard();
+    EXPECT_EQ(TilesLeft(), dealt - 2);
+
+    QuitToHome();
+    AwaitPanel("PanelHome");
+    EXPECT_THAT(Panels(), ElementsAre("PanelHome"));
+    EXPECT_EQ(PoolManager::Instance().LentCount(), 0);
+    EXPECT_EQ(TextOf("TextLevel"), "Level 3");
+    EXPECT_FALSE(CanTap("BtnTrophyBg"));
+
+    Tap("BtnPlay");
+    AwaitBoard();
+    EXPECT_THAT(Panels(), ElementsAre("PanelGame"));
+    EXPECT_EQ(TilesLeft(), dealt);
+    EXPECT_EQ(TextOf("TxtScore"), "0");
+    PlayPair();
+
+    QuitToHome();
+    AwaitPanel("PanelHome");
+    Do("back");
+    Tap("TextAction");
+    EXPECT_EQ(State()["quit"], true);
+}
+
+TEST_F(Screens, NothingDisturbsTheZoomsOfHome) {
+    LaunchInLevel(1);
+    QuitToHome();
+    AwaitPanel("PanelHome");
+    const std::string play = PointOnButton("BtnPlay");
+    const auto pester = [&] {
+        for (int round = 0; round < 6; ++round) {
+            // Input is not counted, so anyone may switch it back on in the middle of a zoom.
+            UIKit::SetPointEnable(true);
+            Do("tap {}", play);
+            Do("back");
+        }
+    };
+
+    Do("down 1 {}", play);
+    Do("tap {}", play);
+    Do("up 1 {}", play);
+    const GameController* board = &Board();
+    pester();
+    AwaitBoard();
+    EXPECT_THAT(Panels(), ElementsAre("PanelGame"));
+    EXPECT_EQ(&Board(), board);
+
+    QuitToHome();
+    pester();
+    Do("wait 2");
+    EXPECT_THAT(Panels(), ElementsAre("PanelHome"));
+    EXPECT_TRUE(CanTap("BtnPlay"));
+}
+
+TEST_F(Screens, TheScoreCountsUpFromWhereItStood) {
+    LaunchInLevel(3);
+    PlayPair();
+    EXPECT_EQ(TextOf("TxtScore"), "0");
+    const int first = State()["score"];
+    PlayPair();
+    EXPECT_EQ(TextOf("TxtScore"), std::to_string(first));
+    Do("wait 1");
+    EXPECT_EQ(TextOf("TxtScore"), State()["score"].dump());
+    EXPECT_EQ(TextOf("TxtMatch"), fmt::format("Matches: {}", GameManager::Instance().GetMatchCount()));
+}
+
+TEST_F(Screens, APowerUpIsSpentOnlyWhenItHelps) {
+    LaunchInLevel(3);
+    int reported = 0;
+    Bus::Register<GEvent_UpdateDailyTask>(Owner::Run(), [&](const auto& progress) { reported += progress.useProp; });
+
+    Tap("BtnHint");
+    Tap("BtnHint");
+    EXPECT_EQ(TextOf("TxtHintCount"), "2");
+    EXPECT_EQ(TextOf("TextContent"), "A hint is already showing.");
+
+    const std::string shuffle = PointOnButton("BtnShuffle");
+    Do("tap {}", shuffle);
+    Do("tap {}", shuffle);
+    AwaitBoard();
+    EXPECT_EQ(TextOf("TxtShuffleCount"), "2");
+    EXPECT_EQ(reported, 2);
+
+    const int dealt = TilesLeft();
+    PlayPair();
+    Do("wait 1");
+    Tap("BtnUndo");
+    EXPECT_EQ(TilesLeft(), dealt);
+}
+
+TEST_F(Screens, TheBackKeyLeavesNeitherALossNorTheLessonOnMagic) {
+    LaunchInLevel(1);
+    LoseLevel();
+    for (const char* panel : {"PanelPopNoMoreMove", "PanelPopProp"}) {
+        AwaitPanel(panel);
+        Do("back");
+        EXPECT_THAT(Panels(), ElementsAre("PanelGame", panel));
+    }
+    EXPECT_EQ(TextOf("TextShuffleCount"), "3");
+    EXPECT_FALSE(CanTap("BtnClose"));
+
+    GivenLevel(4);
+    Given("IsFirstEnterClassicFourthLevel", true);
+    Launch();
+    AwaitBoard();
+    Do("back");
+    EXPECT_THAT(Panels(), ElementsAre("PanelGame"));
+}
+
+TEST_F(Screens, TheDeveloperButtonWinsOnceAndPlayersNeverSeeIt) {
+    LaunchInLevel(1);
+    EXPECT_FALSE(CanTap("BtnComplete") || CanTap("BtnCheat"));
+
+    options.settings.product = false;
+    LaunchInLevel(1);
+    const std::string win = PointOnButton("BtnComplete");
+    Do("tap {}", win);
+    Do("tap {}", win);
+    Do("wait 1");
+    EXPECT_EQ(Status("LevelComplete"), 1);
+}
+
+// The shipped levels are tested to have tiles at least 120 wide in an area of this size.
+TEST_F(Screens, TheBoardHasTheRoomThatTheLevelsWereMadeFor) {
+    const std::pair<Vec2, float> screens[] = {{{1080, 1920}, 440}, {{1080, 2400}, 440}, {{1536, 2048}, 264}};
+    for (const auto& [size, dpi] : screens) {
+        options.engine.device.screenSize = size;
+        options.engine.device.dpi = dpi;
+        LaunchInLevel(1);
+        const Vec2 room = GameManager::FindHud()->TileContent->Size();
+        EXPECT_GE(room.x, 1040) << size.y;
+        EXPECT_GE(room.y, 1330) << size.y;
+    }
+}
+
+}  // namespace
+}  // namespace lantern
