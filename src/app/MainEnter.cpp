@@ -2,6 +2,8 @@
 
 #include <clocale>
 
+#include "ads/AdManager.h"
+#include "app/AdsWiring.h"
 #include "app/LevelScreenWiring.h"
 #include "app/RaceWiring.h"
 #include "app/ServicesWiring.h"
@@ -35,6 +37,7 @@ void MainEnter::PlaceScene() {
     PlaceCoreObjects();
     PlugProfileAndRace();
     WireServices();
+    WireAds();
     SceneObject::Create("MainEnter").AddComponent<MainEnter>();
 }
 
@@ -76,6 +79,7 @@ void MainEnter::InitManager() {
     ThemeManager::Instance().Init();
     AnalyticService::Instance().InitSDK();
     ParticleManager::Instance();
+    AdManager::Instance().Init();
     UserInfoManager::Instance().Init();
     PropManager::Instance().Init();
     // A new launch day clears the league's opponents, so the database comes first.

@@ -14,6 +14,8 @@ void AddInputCommands(Driver& driver);
 void AddPanelCommands(Driver& driver);
 /// the tiles, the score and the combo of `state`
 void AddBoardCommands(Driver& driver);
+/// ad; the ad and the banner of `state`
+void AddAdCommands(Driver& driver);
 /// shot, frames
 void AddDrawingCommands(Driver& driver);
 /// push, notification, attribution, picture; the analytics, social events and vibrations of `log`

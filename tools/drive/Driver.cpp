@@ -44,6 +44,7 @@ Driver::Driver(const GameOptions& options) : _game(options), _log(EmptyLog()) {
     AddInputCommands(*this);
     AddPanelCommands(*this);
     AddBoardCommands(*this);
+    AddAdCommands(*this);
     AddDrawingCommands(*this);
     AddServiceCommands(*this);
     Frame();
