@@ -18,8 +18,6 @@ struct PanelHomeData : UIPanelData {
 /// zoom in to reveal the next. It takes no input during either zoom.
 class PanelHome : public Panel<PanelHome, PanelHomeData> {
 public:
-    static constexpr float TrophyNameHorizontalPadding = 40;
-
     Part<SceneObject> Effect{this, "Effect"};
     Part<BtnBehaviour> BtnPlay{this, "BtnPlay"};
     Part<TextBase> TextPlay{this, "TextPlay"};

@@ -1,7 +1,5 @@
 // The home screen's daily race button, and the hand that introduces it.
 
-#include <cmath>
-
 #include "events/race/HustleManager.h"
 #include "screens/home/PanelHome.h"
 
@@ -14,11 +12,6 @@ constexpr float kTutorialFadeSeconds = 1;
 
 void PanelHome::InitRaceButton() {
     BtnTrophyBg->Object().SetActive(HustleManager::Instance().GetHustleState() != HustleState::Lock);
-    // The caption's scroll is as long as its words, in whatever language.
-    const float width = std::ceil(TextTrophy->Measure(kHorizontal).preferred);
-    if (width <= 0) return;
-    TextTrophy->Object().Parent()->SetWidth(width + TrophyNameHorizontalPadding);
-    TextTrophy->Object().SetWidth(width);
 }
 
 void PanelHome::OnTrophyClick() {
