@@ -55,7 +55,10 @@ void Run() {
     std::vector<double> installing, cleaning, unzipping;
     for (int round = 0; round < kRounds; ++round) {
         installing.push_back(Milliseconds([&] { return installer.Unpack(archive) && installer.Swap(); }));
-        cleaning.push_back(Milliseconds([&] { return installer.CleanUp(), true; }));
+        cleaning.push_back(Milliseconds([&] {
+            installer.CleanUp();
+            return true;
+        }));
         unzipping.push_back(Milliseconds([&] { return std::system(unzip.c_str()) == 0; }));
         fs::remove_all(folder.Path() + "/unzipped");
     }

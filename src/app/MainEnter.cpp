@@ -32,6 +32,7 @@
 #include "ui/panels/UIKit.h"
 
 namespace lantern {
+
 void MainEnter::PlaceScene() {
     PlugLevelScreens();
     PlaceCoreObjects();

@@ -4,10 +4,12 @@
 #include "core/sound/SoundUtil.h"
 #include "desktop/services/DesktopServices.h"
 #include "engine/scene/SceneObject.h"
+#include "services/DeveloperToast.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/native/DrovManager.h"
 #include "services/native/GameNativeInterface.h"
 #include "services/native/PlatformUtil.h"
+#include "ui/toasts/ToastManager.h"
 
 namespace lantern {
 namespace {
@@ -30,6 +32,8 @@ void WireServices() {
     SceneObject::Create(GameNativeInterface::kObjectName).AddComponent<GameNativeInterface>();
     DrovManager::InitManager();
     ConnectLaunchHooks();
+    DeveloperToast::Instance().Shown.Add(
+        Owner::Run(), [](const std::string& text) { ToastManager::Instance().ShowToast(TextData::Of(text)); });
     SoundUtil::Vibrating().Add(Owner::Run(), [](int length, VibrateEffectType effect) {
         PlatformUtil::Vibrate(length, static_cast<int>(effect));
     });

@@ -72,7 +72,7 @@ void Install(const std::string& archive, int dataVersion) {
     });
 }
 
-void OnRelease(const FileData* release) {
+void OnRelease(const std::optional<FileData>& release) {
     if (!release) return DeveloperToast::Show("网络请求失败");
     const int version = release->dataVersion;
     RunInstance<Check>().onlineVersion = version;
@@ -97,12 +97,15 @@ void FileData::Read(const ReplyReader& reply) {
     reply.Read("dataVersion", dataVersion);
 }
 
-void OnlineResUtil::CheckUpdate() {
+Task OnlineResUtil::CheckUpdate(Owner) {
     if (!TestManager::Instance().product) {
         const char* state = NetworkUtil::InternetConnected() ? "开始拉取线上关卡信息" : "无网络";
         DeveloperToast::Show(fmt::format("{},本地版本：{}", state, StatusUtil::DataVersion()));
     }
-    SendGetOnlineRelaeseInfoRequest(OnRelease);
+    const auto answered = std::make_shared<Signal<std::optional<FileData>>>();
+    SendGetOnlineRelaeseInfoRequest(
+        [answered](const FileData* release) { answered->Emit(release ? std::optional(*release) : std::nullopt); });
+    OnRelease(co_await *answered);
 }
 
 int OnlineResUtil::OnlineVersion() {
@@ -125,12 +128,13 @@ void OnlineResUtil::OnGetOnlineReleaseCallBack(const FileNetworkData* reply) {
     if (receiver) receiver(reply && reply->Default ? &*reply->Default : nullptr);
 }
 
-void OnlineResUtil::DownloadRes(const std::string& address, int size, int dataVersion, PathReceiver receiver) {
+Task OnlineResUtil::DownloadRes(std::string address, int size, int dataVersion, PathReceiver receiver, Owner owner) {
     Logger::Info("Download url: {}", address);
     const WebRequest request{.url = address, .maxBytes = static_cast<std::size_t>(std::max(size, 0))};
-    request.Send(Owner::Run(), [size, dataVersion, receiver = std::move(receiver)](const WebResponse& response) {
-        receiver(IsWholeArchive(response, size) ? SaveArchive(response.body, dataVersion) : "");
-    });
+    const auto ended = std::make_shared<Signal<const WebResponse&>>();
+    request.Send(owner, [ended](const WebResponse& response) { ended->Emit(response); });
+    const WebResponse response = co_await *ended;
+    receiver(IsWholeArchive(response, size) ? SaveArchive(response.body, dataVersion) : "");
 }
 
 }  // namespace lantern

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/motion/Task.h"
 #include "services/http/Reply.h"
 
 namespace lantern {
@@ -36,9 +37,9 @@ public:
     using ReleaseReceiver = std::function<void(const FileData* release)>;
     using PathReceiver = std::function<void(const std::string& path)>;
 
-    /// Returns at once. When the published pack is newer than `DataVersion`, it is downloaded and installed in the
+    /// Done once the release is known. When its pack is newer than `DataVersion`, it is downloaded and installed in the
     /// background; on any failure the installed pack stays, and the next start tries again.
-    static void CheckUpdate();
+    static Task CheckUpdate(Owner owner = Owner::Run());
     /// The published pack's version; -1 until a release record has arrived in this run.
     static int OnlineVersion();
 
@@ -46,7 +47,8 @@ public:
     static void SendGetOnlineRelaeseInfoRequest(ReleaseReceiver receiver);
     static void OnGetOnlineReleaseCallBack(const FileNetworkData* reply);
     /// Saves an archive of exactly `size` bytes. The receiver gets its path, or "" on any failure.
-    static void DownloadRes(const std::string& address, int size, int dataVersion, PathReceiver receiver);
+    static Task DownloadRes(std::string address, int size, int dataVersion, PathReceiver receiver,
+                            Owner owner = Owner::Run());
 };
 
 }  // namespace lantern
