@@ -10,6 +10,8 @@
 #include "core/status/StatusUtil.h"
 #include "engine/host/Application.h"
 #include "engine/motion/Animation.h"
+#include "engine/render/Prefetch.h"
+#include "engine/resources/Resources.h"
 #include "events/race/HustleManager.h"
 #include "screens/QuitQuestion.h"
 #include "screens/hud/PanelGame.h"
@@ -32,6 +34,10 @@ constexpr const char* kIdleClip = "Ani_Home_DefaultUI";
 constexpr Vec2 kEffectSize{1080, 2160};
 
 }  // namespace
+
+void PanelHome::PrefetchBackground() {
+    Prefetch(Resources::LoadSprite("atlas_home/imgbasebg"));
+}
 
 void PanelHome::CheckLayout() const {
     Panel::CheckLayout();

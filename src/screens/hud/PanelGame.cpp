@@ -79,6 +79,7 @@ void PanelGame::ShowTopGroup(bool show) {
 
 void PanelGame::OnBtnSettingClick() {
     GameManager::Instance().CancelDrag();
+    PanelHome::PrefetchBackground();
 }
 
 void PanelGame::OnBtnEscapeClick() {
@@ -89,6 +90,7 @@ void PanelGame::OnBtnEscapeClick() {
 
 void PanelGame::ShowQuitPop() {
     GameManager::Instance().CancelSelectAndDrag();
+    PanelHome::PrefetchBackground();
     Controller()->PushPanel<PanelPopCommon>(QuitQuestion([self = Ref(this)](PanelPopCommon& dialog) {
         dialog.CloseSelf(/*animation=*/false);
         if (self) self->QuitToHome();

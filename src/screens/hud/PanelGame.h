@@ -46,6 +46,9 @@ public:
     Part<BtnBehaviour> BtnComplete{this, "BtnComplete"};
     Part<BtnBehaviour> BtnCheat{this, "BtnCheat"};
 
+    /// Has the present background decoded ahead of time. It takes far longer than a frame.
+    static void PrefetchBackground();
+
     void InitLevel(std::shared_ptr<LevelData> levelData, bool autoStart) override;
     void OnRefreshMatch() override;
     /// Pop-ups that bring a top bar of their own hide this one.

@@ -4,17 +4,26 @@
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
 #include "core/status/StatusUtil.h"
+#include "engine/render/Prefetch.h"
 #include "screens/hud/PanelGame.h"
 
 namespace lantern {
 
 namespace {
 
+SpriteRef CurrentBackground() {
+    return ThemeManager::Instance().ThemeSprite(GEnum::Prop::BgTheme, StatusUtil::CurrentGameBgThemeIndex(), 0);
+}
+
 void Tint(ParticleSystem* emitter, Color color) {
     if (emitter) emitter->SetColor(color);
 }
 
 }  // namespace
+
+void PanelGame::PrefetchBackground() {
+    Prefetch(CurrentBackground());
+}
 
 /// Only classic levels have a background of their own; the others are played on the last one.
 void PanelGame::PickBackground() {
@@ -37,9 +46,10 @@ void PanelGame::RefreshRandomGameBgTheme(int levelId) {
 }
 
 void PanelGame::RefreshBackground() {
-    const int index = StatusUtil::CurrentGameBgThemeIndex();
-    PanelBase->ImgBaseBg->SetSprite(ThemeManager::Instance().ThemeSprite(GEnum::Prop::BgTheme, index, 0));
-    RefreshGameBgParticleColors(index);
+    PanelBase->ImgBaseBg->SetSprite(CurrentBackground());
+    // Below the home screen it is not drawn yet, and can be ready by the time the zoom reveals it.
+    PrefetchBackground();
+    RefreshGameBgParticleColors(StatusUtil::CurrentGameBgThemeIndex());
 }
 
 void PanelGame::RefreshGameBgParticleColors(int index) {

@@ -15,6 +15,7 @@
 #include "engine/motion/Timer.h"
 #include "engine/resources/Resources.h"
 #include "events/race/HustleManager.h"
+#include "screens/hud/PanelGame.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/native/PlatformUtil.h"
 #include "services/remote/FirebaseService.h"
@@ -78,6 +79,7 @@ void PanelPreload::CheckUpdate() {
 void PanelPreload::OnTrackingKnown() {
     if (std::exchange(_entering, true)) return;
     AskForNotificationsOnce();
+    PanelGame::PrefetchBackground();
     Animation->Play(kLeavingClip);
     After(this, kEnterDelay, [this] { EnterGame(); });
     AnalyticService::Instance().InitAdjust();
