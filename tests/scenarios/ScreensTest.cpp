@@ -1,7 +1,10 @@
 // The launch screen, home and the play screen, through real touches.
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
+#include "ads/AdManager.h"
 #include "board/flow/GameManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/status/StatusUtil.h"
@@ -14,6 +17,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+
+constexpr double kWholeVideo = 6;
 
 class Screens : public BoardScenario {
 protected:
@@ -31,6 +36,26 @@ protected:
     void QuitToHome() {
         Do("back");
         Tap("TextAction");
+    }
+
+    void AnnounceUpdate(bool canClose) {
+        const Json update = {
+            {"upgdate_to_version", "99.0"}, {"can_close", int{canClose}}, {"update_text", "New tiles"}};
+        options.settings.remoteConfig = dataFolder.Path() + "/remote.json";
+        std::ofstream(options.settings.remoteConfig) << Json{{"update_popup", update.dump()}};
+    }
+
+    /// Taps the button that offers a video, once there is one, and leaves it playing.
+    void StartVideo(std::string_view button) {
+        Await("a video", [] { return AdManager::Instance().RewardedVideoLoaded(RewardedVideoType::Hint); }, 60);
+        Tap(button);
+        Await("the video to start", [this] { return CanTap("BtnAdClose"); });
+    }
+
+    void CloseVideoAfter(double seconds) {
+        Do("wait {}", seconds);
+        Tap("BtnAdClose");
+        Do("wait 1");
     }
 
     /// "X Y" of the button as it lies now, to tap there when it no longer answers.
@@ -57,6 +82,22 @@ TEST_F(Screens, TheLaunchEntersOneLevelHoweverOftenTrackingAnswers) {
     Do("wait 3");
     EXPECT_EQ(&Board(), board);
     EXPECT_EQ(TextOf("TextLevel"), "Level 2");
+}
+
+TEST_F(Screens, AnUpdateHoldsTheLaunchUntilItIsPutOff) {
+    for (const bool canClose : {false, true}) {
+        AnnounceUpdate(canClose);
+        Launch();
+        Do("settle");
+        Tap("BtnTop");
+        Do("back");
+        Do("wait 3");
+        EXPECT_THAT(Panels(), ElementsAre("PanelPreload", "PanelPopCommon"));
+        EXPECT_EQ(TextOf("TextContent"), "New tiles");
+        EXPECT_EQ(CanTap("BtnClose"), canClose);
+    }
+    Tap("BtnClose");
+    AwaitBoard();
 }
 
 TEST_F(Screens, TheRaceIsIntroducedOnceAndOnlyItsButtonAnswers) {
@@ -186,6 +227,60 @@ TEST_F(Screens, APowerUpIsSpentOnlyWhenItHelps) {
     Do("wait 1");
     Tap("BtnUndo");
     EXPECT_EQ(TilesLeft(), dealt);
+}
+
+TEST_F(Screens, AHintIsEarnedByAWholeVideoAndShownAtOnce) {
+    Given("Hint", 0);
+    LaunchInLevel(3);
+    StartVideo("BtnHint");
+    CloseVideoAfter(1);
+    EXPECT_TRUE(GameManager::Instance().CanUseHint());
+
+    StartVideo("BtnHint");
+    CloseVideoAfter(kWholeVideo);
+    EXPECT_FALSE(GameManager::Instance().CanUseHint());
+    EXPECT_EQ(Status("Hint"), 0);
+    EXPECT_EQ(TextOf("TxtHintCount"), "");
+}
+
+TEST_F(Screens, ARewardThatOutlivesItsBoardIsKept) {
+    const std::pair<const char*, Action> cases[] = {
+        {"Hint", [] { GameManager::Instance().ExitGame(); }},
+        {"Shuffle", [] { GameManager::Instance().ExitGame(); }},
+        {"Shuffle", [] { GameManager::FindHud()->CloseSelf(); }},
+    };
+    for (const auto& [item, endBoard] : cases) {
+        Given(item, 0);
+        LaunchInLevel(3);
+        StartVideo(std::string("Btn") + item);
+        endBoard();
+        CloseVideoAfter(kWholeVideo);
+        EXPECT_EQ(Status(item), 1) << item;
+        EXPECT_EQ(State()["blocked"], false) << item;
+    }
+}
+
+TEST_F(Screens, ALossWithoutAShuffleEndsInARestartOrAVideo) {
+    Given("Shuffle", 0);
+    LaunchInLevel(1);
+    LoseLevel();
+    Tap("TextRestart");
+    AwaitBoard();
+    EXPECT_EQ(TilesLeft(), 6);
+
+    PlayPair();
+    AwaitPanel("PanelPopProp");
+    EXPECT_EQ(TextOf("TextShuffleCount"), "");
+    StartVideo("BtnClaim");
+    CloseVideoAfter(1);
+    EXPECT_EQ(TopPanel(), "PanelPopProp");
+
+    StartVideo("BtnClaim");
+    CloseVideoAfter(kWholeVideo);
+    AwaitBoard();
+    EXPECT_EQ(Status("Shuffle"), 0);
+    EXPECT_EQ(TilesLeft(), 4);
+    EXPECT_GT(GameManager::Instance().GetMatchCount(), 0);
 }
 
 TEST_F(Screens, TheBackKeyLeavesNeitherALossNorTheLessonOnMagic) {
