@@ -81,6 +81,16 @@ TEST_F(PoolTest, GrowsOnlyWhenTheTemplateIsAllThatIsLeft) {
     EXPECT_EQ(pool.ObjectsInUse(), 0);
 }
 
+TEST_F(PoolTest, CopiesStartFromTheLayoutsPoseNotFromAClips) {
+    Resources::AddLayout("slide", R"(<Animation name="Slide" playOnEnable="true">
+        <clip name="In"><track target="Child" dx="0: 100, .2: 0"/></clip><Object name="Child" pos="30 0"/>
+    </Animation>)");
+    ObjectPoolManager::Instance().InitPool("slide", "SLIDE", 1);
+    SceneObject* object = PoolManager::Instance().GetObjectFromPool("SLIDE");
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(object->Find("Child")->AnchoredPosition().x, 30);
+}
+
 TEST_F(PoolTest, ADoublingPoolDoubles) {
     const Pool& pool = Make(3, PoolInflationType::DOUBLE);
     for (int count = 0; count < 4; ++count) Borrow();

@@ -10,6 +10,7 @@
 #include "ui/toasts/ImgLoading.h"
 #include "ui/toasts/ImgToast.h"
 #include "ui/toasts/ToastManager.h"
+#include "ui/widgets/LayoutSegment.h"
 #include "ui/widgets/TextHyperlink.h"
 
 namespace lantern {
@@ -299,6 +300,25 @@ TEST_F(DialogTest, OnlyItsCloseButtonClosesIt) {
     Tap(*dialog->PanelPopBase->BtnClose);
     Wait(0.5);
     EXPECT_FALSE(dialog);
+}
+
+using TabBarTest = UiTest;
+
+TEST_F(TabBarTest, ShowsTextsAndPicturesAndReportsOnlyAChangeOfTab) {
+    auto& bar = Make<LayoutSegment>(R"(<LayoutSegment name="Bar" size="900 120"><RowLayout/></LayoutSegment>)");
+    std::vector<int> selected;
+    bar.SelectCallback = [&](int index) { selected.push_back(index); };
+    bar.Init({TextData::Of("Easy"), TextData::Of("Hard"), Resources::LoadSprite("atlas_common/ic_level")});
+    bar.SetSelectingIndex(0);
+    Frame();
+    const std::vector<CellSegment*> tabs = bar.Object().GetComponentsInChildren<CellSegment>();
+    for (int tab : {0, 2, 2}) Tap(*tabs.at(tab));
+
+    EXPECT_THAT(selected, testing::ElementsAre(0, 2));
+    EXPECT_EQ(tabs[0]->ImgBase->GetColor(), tabs[1]->ImgBase->GetColor());
+    EXPECT_NE(tabs[0]->ImgBase->GetColor(), tabs[2]->ImgBase->GetColor());
+    EXPECT_FALSE(tabs[0]->ImgTitle->Object().ActiveSelf());
+    EXPECT_FALSE(tabs[2]->TextTitle->Object().ActiveSelf());
 }
 
 }  // namespace

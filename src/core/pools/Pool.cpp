@@ -12,10 +12,13 @@ LANTERN_COMPONENT(PoolObject);
 Pool::Pool(std::string poolName, std::string_view layout, SceneObject& rootParent, int initialCount,
            PoolInflationType inflationType)
     : _poolName(std::move(poolName)), _inflationType(inflationType) {
-    SceneObject* original = Instantiate(layout, &rootParent);
-    if (!original) return;
     _rootObj = SceneObject::Create(_poolName + "Pool", &rootParent);
+    // The original must never wake: every copy would inherit the first pose of a clip that plays on enable.
+    _rootObj->SetActive(false);
+    SceneObject* original = Instantiate(layout, _rootObj);
+    if (!original) return;
     Adopt(*original);
+    _rootObj->SetActive(true);
     Populate(std::max(initialCount, 1));
 }
 
