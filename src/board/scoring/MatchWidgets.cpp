@@ -7,7 +7,14 @@
 namespace lantern {
 namespace {
 
-constexpr float kToastScreenMargin = 16;
+constexpr float kScreenMargin = 16;
+
+/// Centres `label` on `effect`, or as near to it sideways as leaves all of it on screen.
+void KeepOnScreen(SceneObject& label, const SceneObject& effect) {
+    const float room = UIRoot::Instance().GetSize().x - label.Size().x * effect.Scale().x;
+    const float reach = std::max(room / 2 - kScreenMargin, 0.0f);
+    label.SetWorldPosition({std::clamp(effect.WorldPosition().x, -reach, reach), label.WorldPosition().y});
+}
 
 }  // namespace
 
@@ -27,6 +34,10 @@ void ComComboScore::SetScore(int score) {
     TxtScore->SetText("+ " + std::to_string(score));
 }
 
+void ComComboScore::LateUpdate() {
+    KeepOnScreen(*Pop, Object());
+}
+
 void EfxComboAni::SetData(int count) {
     TxtCombo->SetText("x" + std::to_string(count));
 }
@@ -36,9 +47,7 @@ void ComOperatToast::Start() {
 }
 
 void ComOperatToast::LateUpdate() {
-    const float reach = std::max((UIRoot::Instance().GetSize().x - Plate->Size().x) / 2 - kToastScreenMargin, 0.0f);
-    const float x = std::clamp(Object().WorldPosition().x, -reach, reach);
-    Plate->SetWorldPosition({x, Plate->WorldPosition().y});
+    KeepOnScreen(*Plate, Object());
 }
 
 }  // namespace lantern

@@ -20,8 +20,13 @@ public:
 class ComComboScore : public Component {
 public:
     Part<Text> TxtScore{this, "TxtScore"};
+    /// Slides sideways as far as it must to stay on screen.
+    Part<SceneObject> Pop{this, "Pop"};
 
     void SetScore(int score);
+
+protected:
+    void LateUpdate() override;
 };
 
 /// The length of the combo, shown on the HUD.
