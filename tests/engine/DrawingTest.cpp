@@ -185,8 +185,8 @@ TEST_F(DrawingTest, MemoryStaysBoundedAndOneBatchWhileSpritesComeAndGo) {
     Build(R"(<Image sprite="quarters" size="40" pos="-60 0"/>)");
     auto& changing = *Build("<Image size='40'/>").GetComponent<Image>();
     std::vector<SpriteRef> held;
-    for (std::uint8_t i = 0; i < 24; ++i) {
-        const Rgba color{static_cast<std::uint8_t>(i * 10), 0, 0, 255};
+    for (std::uint8_t i = 0; i < 36; ++i) {
+        const Rgba color{static_cast<std::uint8_t>(i * 7), 0, 0, 255};
         changing.SetSprite(held.emplace_back(Solid(600, color)));
         Draw();
         ASSERT_THAT(At(0, 0), Is(color));

@@ -5,8 +5,11 @@
 #include "board/flow/GameManager.h"
 #include "board/items/MagicManager.h"
 #include "board/play/GameController.h"
+#include "board/play/UndoManager.h"
 #include "board/tiles/CellTile.h"
 #include "core/pools/PoolManager.h"
+#include "engine/host/Random.h"
+#include "engine/input/Input.h"
 #include "support/BoardScenario.h"
 
 namespace lantern {
@@ -261,6 +264,46 @@ TEST_F(BoardPlay, ARestartUndoesAShuffleThatFlattenedTheBoard) {
     GameManager::Instance().RestartGame();
     AwaitBoard();
     for (int layer = 0; layer < 4; ++layer) EXPECT_EQ(TileAt({1, 1, layer}).GetTileValue(), 1 + layer % 2);
+}
+
+TEST_F(BoardPlay, ThreeCarelessFingersNeverCorruptTheBoard) {
+    RandomSource random(9);
+    const auto anyPoint = [&] {
+        const Json tiles = State()["tiles"];
+        const Json at = tiles[random.Range(0, static_cast<int>(tiles.size()))]["at"];
+        return at[0].dump() + " " + at[1].dump();
+    };
+    for (int round = 0; round < 12; ++round) {
+        // Few faces, many of them magic or face down, so that matches keep crossing each other.
+        std::vector<Tile> tiles;
+        for (int i = 0; i < 48; ++i) {
+            tiles.push_back({{1 + i % 4 * 3, 1 + i / 4 % 4 * 2, i / 16}, i % 3 == 0 ? kMagic : i % 3, i % 5 == 0});
+        }
+        Deal(tiles);
+        bool isDown[3] = {};
+        for (int step = 0; step < 150 && TilesLeft() > 12; ++step) {
+            const int finger = random.Range(0, 3);
+            const bool moves = isDown[finger] && random.Range(0, 2) == 0;
+            Do("{} {} {}", moves ? "move" : isDown[finger] ? "up" : "down", finger + 1, anyPoint());
+            if (!moves) isDown[finger] = !isDown[finger];
+            if (random.Range(0, 4) == 0) Do("wait {}", random.Range(0.02f, 0.5f));
+            if (random.Range(0, 25) == 0 && Board().CanUseUndo()) UndoManager::Instance().Undo();
+            if (random.Range(0, 25) == 0 && Board().CanUseHint()) Board().Hint();
+        }
+        Input::Instance().CancelPointers();
+        Await("the board to settle", [] { return Board().CanUseUndo() && AllTilesEnabled(); });
+
+        for (int pair = 0; pair < 24; ++pair) UndoManager::Instance().Undo();
+        Do("wait 1");
+        ASSERT_EQ(TilesLeft(), 48);
+        EXPECT_EQ(State()["score"], 0);
+        EXPECT_EQ(MagicManager::Instance().MagicCount(), 0);
+        ExpectAllAtRest();
+        for (const Tile& tile : tiles) {
+            EXPECT_EQ(TileAt(tile.pos).ShowsFront(), !tile.down);
+            EXPECT_EQ(TileAt(tile.pos).GetClickMaskState(), tile.pos.z == 2);
+        }
+    }
 }
 
 }  // namespace

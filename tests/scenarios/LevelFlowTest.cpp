@@ -84,7 +84,7 @@ TEST_F(LevelFlow, TheLessonIsSkippedWithoutAFreeMagicPair) {
     ClearBoard();
 }
 
-TEST_F(LevelFlow, AWinIsToldInOrderAndReported) {
+TEST_F(LevelFlow, AWinIsToldInOrder) {
     LaunchInLevel(2);
     std::vector<std::string> heard;
     const Lifetime listener;
@@ -99,6 +99,29 @@ TEST_F(LevelFlow, AWinIsToldInOrderAndReported) {
     WinLevel();
     EXPECT_THAT(heard, testing::ElementsAre("winning 1", "won 2", "left 2", "attempt 2"));
     EXPECT_EQ(Status("HighestClassicLevelIndex"), 2);
+}
+
+TEST_F(LevelFlow, WinsAreReportedWithTheirMilestones) {
+    LaunchInLevel(14);
+    const auto reportsOfAWin = [this] {
+        Do("log");
+        WinLevel();
+        Json reports;
+        const Json log = Do("log");
+        for (const Json& event : log["analytics"]) reports[event["name"].get<std::string>()] = event["params"];
+        return reports;
+    };
+    Json reports = reportsOfAWin();
+    EXPECT_EQ(reports["stage_end"]["lv"], 14);
+    EXPECT_EQ(reports["stage_end"]["grade"], "SPlus");
+    EXPECT_GE(reports["stage_end"]["magic_num"], 12);
+    EXPECT_EQ(reports["stage_start"]["lv"], 15);
+    EXPECT_TRUE(reports.contains("p70_lv_in_3days"));
+    EXPECT_FALSE(reports.contains("Stage_end_14"));
+
+    reports = reportsOfAWin();
+    EXPECT_TRUE(reports.contains("Stage_end_15"));
+    EXPECT_FALSE(reports.contains("p70_lv_in_3days"));
 }
 
 TEST_F(LevelFlow, RatingIsOfferedOnceAfterTheNinthLevel) {

@@ -98,7 +98,9 @@ void GameController::BorrowTile(const std::shared_ptr<TileData>& record) {
     const TileRef tile = object.GetComponent<CellTile>();
     tile->SetShadow(shadow);
     tile->SetData(record);
-    Prefetch(record->ShowValueSprite);
+    // Decoded in the two frames that the layout takes.
+    for (const Image* image : {tile->ImgValue.Get(), tile->ImgFg.Get(), tile->ImgBg.Get()})
+        Prefetch(image->GetSprite());
     _dicTileDatas.Insert(record->Pos, tile);
     _lstObjTiles.push_back(tile);
     _lstObjShadow.emplace_back(shadow);

@@ -10,7 +10,8 @@ namespace lantern {
 
 namespace {
 
-constexpr int kSmallestPageHeight = 2048;
+/// Room for every face of a theme beside the play screen and its effects, since packing anew stalls a frame.
+constexpr int kSmallestPageHeight = 6144;
 constexpr int kTallestPage = 8192;
 /// A new page is this many times what it must hold: for the packer's gaps, and for what the next frames bring.
 constexpr float kPageHeadroom = 1.6f;
@@ -46,7 +47,7 @@ private:
     MipChain _chain;
 };
 
-Atlas::Atlas() : _page(std::in_place, kSmallestPageHeight) {}
+Atlas::Atlas() : _page(std::in_place, std::min(kSmallestPageHeight, Texture::MaxSide())) {}
 
 Atlas::~Atlas() = default;
 
