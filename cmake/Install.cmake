@@ -1,0 +1,32 @@
+# What `cmake --install` and the Debian package (`cpack --config build/CPackConfig.cmake`) hold.
+
+set(app_id org.lanterntiles.Game)
+set(packaging "${PROJECT_SOURCE_DIR}/packaging")
+set(content "${PROJECT_BINARY_DIR}/content")
+
+# The game looks for its content in ../share/lantern-tiles, so it runs from any prefix.
+install(TARGETS lantern-tiles RUNTIME DESTINATION bin)
+install(DIRECTORY "${content}/" DESTINATION share/lantern-tiles PATTERN ".*" EXCLUDE)
+
+install(FILES "${packaging}/${app_id}.desktop" DESTINATION share/applications)
+install(FILES "${packaging}/${app_id}.metainfo.xml" DESTINATION share/metainfo)
+install(FILES "${content}/atlases/atlas_square/squarelogo_512.png" DESTINATION share/icons/hicolor/512x512/apps
+        RENAME ${app_id}.png)
+install(FILES "${packaging}/lantern-tiles.6" DESTINATION share/man/man6)
+install(FILES "${packaging}/copyright" "${content}/fonts/sairacondensed_license.txt" "${PROJECT_SOURCE_DIR}/docs/settings.md"
+        DESTINATION share/doc/lantern-tiles)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lantern-tiles)
+set(CPACK_PACKAGE_CONTACT "The Lantern Tiles developers <developers@lanterntiles.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mahjong tile-matching game in a lantern-lit garden")
+set(CPACK_PACKAGE_DESCRIPTION "Match free pairs of tiles until the board is clear: over 1,200 levels,\nwith combos, themes, daily tasks and a daily race.")
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What is opened at run time, which no look at the program's libraries finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, libegl1, libgl1, libgl1-mesa-dri, tzdata, ca-certificates")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, zenity | kdialog")
+include(CPack)

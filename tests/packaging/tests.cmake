@@ -1,0 +1,3 @@
+if(NOT LANTERN_SANITIZERS)
+    add_test(NAME InstallTest COMMAND "${CMAKE_CURRENT_LIST_DIR}/install-test" "${PROJECT_BINARY_DIR}")
+endif()
