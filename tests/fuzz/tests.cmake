@@ -1,8 +1,18 @@
 # Fuzzers are built on request only. They compile the code under test themselves, to have it instrumented.
-file(GLOB rules CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/board/rules/*.cpp")
-add_executable(level-fuzzer EXCLUDE_FROM_ALL "${CMAKE_CURRENT_LIST_DIR}/LevelFuzzer.cpp" ${rules}
-                                             "${PROJECT_SOURCE_DIR}/src/board/levels/LevelCodec.cpp")
-target_include_directories(level-fuzzer PRIVATE "${PROJECT_SOURCE_DIR}/src")
+function(lantern_fuzzer name)
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARGN})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+endfunction()
+
+set(src "${PROJECT_SOURCE_DIR}/src")
+
+file(GLOB rules CONFIGURE_DEPENDS "${src}/board/rules/*.cpp")
+lantern_fuzzer(level-fuzzer "${CMAKE_CURRENT_LIST_DIR}/LevelFuzzer.cpp" ${rules} "${src}/board/levels/LevelCodec.cpp")
 target_link_libraries(level-fuzzer PRIVATE lantern_schema glm::glm)
-target_compile_options(level-fuzzer PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
-target_link_options(level-fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
+
+file(GLOB wrapper CONFIGURE_DEPENDS "${src}/ads/bridge/*.cpp" "${src}/ads/units/*.cpp")
+lantern_fuzzer(ad-message-fuzzer "${CMAKE_CURRENT_LIST_DIR}/AdMessageFuzzer.cpp" ${wrapper} "${src}/ads/JynAdSdk.cpp"
+               "${src}/services/EventDic.cpp")
+target_link_libraries(ad-message-fuzzer PRIVATE lantern_core)
