@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "app/AdsWiring.h"
+#include "app/CollectionWiring.h"
 #include "app/LevelScreenWiring.h"
 #include "app/RaceWiring.h"
 #include "app/ServicesWiring.h"
@@ -23,6 +24,7 @@
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
 #include "engine/text/Fonts.h"
+#include "events/collection/EventCollectionManger.h"
 #include "events/profile/UserInfoManager.h"
 #include "events/race/HustleManager.h"
 #include "screens/launch/PanelPreload.h"
@@ -37,6 +39,7 @@ void MainEnter::PlaceScene() {
     PlugLevelScreens();
     PlaceCoreObjects();
     PlugProfileAndRace();
+    PlugCollectionEvent();
     WireServices();
     WireAds();
     SceneObject::Create("MainEnter").AddComponent<MainEnter>();
@@ -90,6 +93,7 @@ void MainEnter::InitManager() {
     PoolManager::Instance().Init();
     LevelManager::Instance().Init();
     HustleManager::Instance().Init();
+    EventCollectionManger::Instance().Init();
 }
 
 }  // namespace lantern
