@@ -5,6 +5,7 @@
 #include "ads/AdManager.h"
 #include "app/AdsWiring.h"
 #include "app/CollectionWiring.h"
+#include "app/LeagueWiring.h"
 #include "app/LevelScreenWiring.h"
 #include "app/RaceWiring.h"
 #include "app/ServicesWiring.h"
@@ -42,6 +43,7 @@ void MainEnter::PlaceScene() {
     PlugCollectionEvent();
     WireServices();
     WireAds();
+    WireLeague();
     SceneObject::Create("MainEnter").AddComponent<MainEnter>();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "events/profile/Flags.h"
 #include "events/profile/UserInfoManager.h"
+#include "events/ranking/OpponentName.h"
 #include "services/analytics/AnalyticService.h"
 
 namespace lantern {
@@ -52,15 +53,6 @@ std::vector<OpponentPace> ReadOpponents() {
         }
     }
     return paces;
-}
-
-/// The same for everyone who starts a race on that date.
-std::string GetRobotName(int id, DateTime start) {
-    const auto& names = TemplateService::Instance().GetPlayernameTemplate();
-    if (names.Count() <= 2) return {};
-    const int seed = start.Day() + start.Month() + start.Year() + id * std::max(start.Day() % 4, 1);
-    const PlayernameTemplate* row = names.Find(seed % (names.Count() - 2) + 1);
-    return row ? row->name : "";
 }
 
 }  // namespace
@@ -129,7 +121,7 @@ void HustleManager::OnHustleStart() {
     _standings = {};
     for (const OpponentPace& opponent : ReadOpponents()) {
         _standings.robotScore[opponent.id] = 0;
-        _standings.robotName[opponent.id] = GetRobotName(opponent.id, now);
+        _standings.robotName[opponent.id] = OpponentName(opponent.id, now);
         _standings.robotFlag[opponent.id] = Flags::Draw();
         _standings.robotTimer[opponent.id] = now;
     }

@@ -14,6 +14,7 @@
 #include "engine/motion/Animation.h"
 #include "engine/motion/Timer.h"
 #include "engine/resources/Resources.h"
+#include "events/league/TrophyManager.h"
 #include "events/race/HustleManager.h"
 #include "screens/hud/PanelGame.h"
 #include "services/analytics/AnalyticService.h"
@@ -95,6 +96,7 @@ void PanelPreload::EnterGame() {
     }
     AdManager::Instance().ShowBanner();
     SoundUtil::PlayMusic(GSoundKey::Eff_game_bg);
+    TrophyManager::Instance().CheckTrophyRace();
 }
 
 void PanelPreload::EnterLevel() {
