@@ -15,6 +15,7 @@
 #include "events/race/HustleManager.h"
 #include "screens/QuitQuestion.h"
 #include "screens/hud/PanelGame.h"
+#include "screens/settings/PanelPopSetting.h"
 
 namespace lantern {
 
@@ -60,6 +61,7 @@ void PanelHome::WireWhileIdle(Button* button, void (PanelHome::*handler)()) {
 
 void PanelHome::WireEvents() {
     WireWhileIdle(BtnPlay, &PanelHome::OnPlayClick);
+    WireWhileIdle(BtnSetting, &PanelHome::OnBtnSettingClick);
     WireWhileIdle(BtnTrophyBg, &PanelHome::OnTrophyClick);
     RegisterAnimation(kArrivedEvent, [this] { OnArrived(); });
     RegisterAnimation(kLeftEvent, [this] { OnLeft(); });
@@ -76,6 +78,10 @@ void PanelHome::InitUI() {
 void PanelHome::OnPlayClick() {
     if (!LevelManager::Instance().StartLevel<ClassicLevelData>(/*autoStart=*/false)) return;
     PushPanel<PanelGame>({}, [] { GameManager::Instance().PlayStartGameAni(); }, /*ignore=*/true);
+}
+
+void PanelHome::OnBtnSettingClick() {
+    Controller()->PushPanel<PanelPopSetting>({.FromGame = false});
 }
 
 void PanelHome::OnBtnEscapeClick() {

@@ -60,6 +60,7 @@ private:
     void WireEvents();
     void InitUI();
     void OnPlayClick();
+    void OnBtnSettingClick();
 
     void Zoom(const char* sound, const char* clip);
     void OnArrived();

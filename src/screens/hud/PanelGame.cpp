@@ -9,6 +9,7 @@
 #include "engine/motion/Timer.h"
 #include "screens/QuitQuestion.h"
 #include "screens/home/PanelHome.h"
+#include "screens/settings/PanelPopSetting.h"
 
 // The screen's life, its ways out and its developer buttons. The files beside this one hold the rest, by job.
 
@@ -80,6 +81,7 @@ void PanelGame::ShowTopGroup(bool show) {
 void PanelGame::OnBtnSettingClick() {
     GameManager::Instance().CancelDrag();
     PanelHome::PrefetchBackground();
+    Controller()->PushPanel<PanelPopSetting>({.FromGame = true});
 }
 
 void PanelGame::OnBtnEscapeClick() {
