@@ -102,8 +102,12 @@ void HustleManager::SetHustDailyPop() {
     StatusUtil::SetHustlePopTime(Clock::Now());
 }
 
-TimeSpan HustleManager::TimeLeft() const {
+TimeSpan HustleManager::TimeLeft() {
     return StatusUtil::HustleStartTime() + GameConfig::HustleTotalTime - Clock::Now();
+}
+
+TimeSpan HustleManager::TimeToNextRace() {
+    return TimeSpan::FromDays(1) - Clock::Now().TimeOfDay();
 }
 
 void HustleManager::StartHustle() {

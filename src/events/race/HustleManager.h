@@ -35,7 +35,9 @@ public:
     /// Whether that pop-up should open by itself now.
     bool IsRaceTipDue() const { return GetHustleState() == HustleState::NotOpen && IsHustleDailyPop(); }
     /// What remains of the race's hour; negative once that has passed.
-    TimeSpan TimeLeft() const;
+    static TimeSpan TimeLeft();
+    /// Until midnight.
+    static TimeSpan TimeToNextRace();
 
     void StartHustle();
     /// Lets the opponents catch up. With `playerComplete` they also answer the level that the player has just won.

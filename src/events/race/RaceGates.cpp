@@ -1,0 +1,87 @@
+#include "events/race/RaceGates.h"
+
+#include "board/flow/GameManager.h"
+#include "core/GEvents.h"
+#include "core/sound/SoundUtil.h"
+#include "core/util/TimeTool.h"
+#include "events/race/HustleManager.h"
+#include "events/race/PanelPopHustle.h"
+
+namespace lantern {
+
+LANTERN_COMPONENT(PanelPopHustleStart);
+LANTERN_COMPONENT(PanelPopRace);
+
+namespace {
+
+constexpr const char* kDoorClip = "Ani_Race_OpenDoor";
+constexpr const char* kDoorsOpened = "OnOpenDoorAniComplete";
+
+void StartBehindDoors(UIPanel& gate, RTHustleMatchingToast& toast) {
+    gate.SetPointEnable(false);
+    toast.StartRace([&gate] { gate.Animation->Play(kDoorClip); });
+}
+
+void ReplaceWithBoard(UIPanel& gate, PanelPopHustleData data) {
+    // Released first, because the board blocks input for its own opening.
+    gate.SetPointEnable(true);
+    gate.Controller()->PushPanel<PanelPopHustle>(UILevel::Panel, /*animation=*/false, std::move(data));
+    gate.CloseSelf(false);
+}
+
+}  // namespace
+
+void PanelPopHustleStart::OnOpen() {
+    Wire(BtnBack, &PanelPopHustleStart::OnBtnBackClick);
+    Wire(BtnStart, &PanelPopHustleStart::OnBtnStartClick);
+    RegisterAnimation("OnPlayOpenSound", [] { SoundUtil::PlaySound(GSoundKey::Eff_rank_race_open); });
+    RegisterAnimation(kDoorsOpened, [this] { OnOpenDoorAniComplete(); });
+    _countdown = EveryRealTime(this, 1, [this] { RefreshContent(); });
+    RefreshContent();
+}
+
+void PanelPopHustleStart::RefreshContent() {
+    const bool over = HustleManager::Instance().GetHustleState() == HustleState::Complete;
+    RTStartContent->SetActive(!over);
+    RTEndContent->SetActive(over);
+    if (!over) return _countdown.Cancel();
+    const auto seconds = static_cast<std::uint32_t>(HustleManager::TimeToNextRace().TotalSeconds());
+    TextRaceOverCountDown->LocalizationText(TimeTool::FormatHourMinuteSecond(seconds));
+}
+
+void PanelPopHustleStart::OnBtnBackClick() {
+    SetPointEnable(false);
+    GameManager::Instance().PushPanelHome(BackHomeWay::HustleStart, /*checkPop=*/true, [gate = Ref(this)] {
+        if (!gate || gate->IsClosing()) return;
+        gate->Controller()->DeletePanel("PanelGame");
+        gate->CloseSelf(false);
+    });
+}
+
+void PanelPopHustleStart::OnBtnStartClick() {
+    BtnStart->interactable = false;
+    StartBehindDoors(*this, *RTHustleMatchingToast);
+}
+
+void PanelPopHustleStart::OnOpenDoorAniComplete() {
+    ReplaceWithBoard(*this, {.hideBtnBack = false});
+    Bus::Send<GEvent_HustleAni_Play>();
+}
+
+void PanelPopHustleStart::CheckLayout() const {
+    UIPanel::CheckLayout();
+    Animation->RequireClip(kDoorClip, {"OnPlayOpenSound", kDoorsOpened});
+}
+
+void PanelPopRace::OnOpen() {
+    Wire(BtnBack, [this] { CloseSelf(); });
+    Wire(BtnStart, [this] { StartBehindDoors(*this, *RTHustleMatchingToast); });
+    RegisterAnimation(kDoorsOpened, [this] { ReplaceWithBoard(*this, {}); });
+}
+
+void PanelPopRace::CheckLayout() const {
+    UIPanel::CheckLayout();
+    Animation->RequireClip(kDoorClip, {kDoorsOpened});
+}
+
+}  // namespace lantern

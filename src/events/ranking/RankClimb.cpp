@@ -1,0 +1,89 @@
+#include "events/ranking/RankClimb.h"
+
+#include "board/items/PropManager.h"
+#include "board/items/RTPropMini.h"
+#include "core/sound/SoundUtil.h"
+
+namespace lantern {
+
+LANTERN_COMPONENT(RankClimb);
+
+void RankClimb::Lift(Ranking before, Ranking after) {
+    _before = std::move(before);
+    _after = std::move(after);
+    const SceneObject& face = Ref(List->CellAt(From().RankIndex))->cellTrophyBg->Object();
+    SceneObject& copy = face.Clone(&Object());
+    copy.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    copy.SetSize(face.Size());
+    copy.SetWorldPosition(face.WorldPosition());
+    _copy = copy.GetComponent<CellTrophyBg>();
+    _copy->Show(From());
+    ShowFace(From().RankIndex, false);
+}
+
+void RankClimb::FlyPoints(RTPropMini& points, float endScale, Action onArrived) {
+    PropManager::Instance().BtnCoin->OnlyShowCoinPos(true);
+    SceneObject& medal = *Copy().RTPropTrophy;
+    points.InitAnimation(medal.WorldPosition(), endScale, &medal, [copy = _copy, onArrived = std::move(onArrived)] {
+        PropManager::Instance().BtnCoin->OnlyShowCoinPos(false);
+        if (!copy) return;
+        copy->ShowEfx();
+        SoundUtil::PlaySound(GSoundKey::Eff_Score_In_Rank);
+        if (onArrived) onArrived();
+    });
+}
+
+void RankClimb::CountPoints(double seconds) {
+    Tween::Count(_copy, From().Points(), To().Points(), seconds, [&copy = Copy()](int n) { copy.ShowPoints(n); });
+}
+
+void RankClimb::CountRank(double seconds) {
+    Tween::Count(_copy, From().RankIndex, To().RankIndex, seconds, [&copy = Copy()](int n) { copy.ShowRank(n); });
+}
+
+void RankClimb::CloseGap(double seconds) {
+    if (!ChangesPlace()) return;
+    const int rows = static_cast<int>(_before.size());
+    for (int index = From().RankIndex; index + 1 < rows; ++index) {
+        CellTrophy* cell = List->CellAt(index);
+        if (!cell) continue;
+        cell->InitData(_before[index + 1], CellTrophy::CellType::Normal, CellTrophy::ArrowType::None,
+                       CellTrophy::ShowType::ShowOnlyTrophy);
+        SlideFace(*cell, 1, seconds, Ease::InOutSine);
+    }
+    ShowFace(rows - 1, false);
+}
+
+void RankClimb::Refill() {
+    List->RefreshData(_after);
+    ShowFace(To().RankIndex, false);
+}
+
+void RankClimb::SlideRowsBelow(double seconds, Ease ease) {
+    if (!ChangesPlace()) return;
+    for (const auto& holder : List->VisibleHolders()) {
+        if (holder->ItemIndex > To().RankIndex) SlideFace(*List->CellAt(holder->ItemIndex), -1, seconds, ease);
+    }
+}
+
+Tween RankClimb::MoveToNewPlace(double seconds) {
+    const CellTrophy* gap = List->CellAt(To().RankIndex);
+    return Tween::MoveWorldY(_copy, (gap ? gap->cellTrophyBg->Object() : _copy->Object()).WorldPosition().y, seconds);
+}
+
+void RankClimb::Land() {
+    _copy->Object().Destroy();
+    _copy = nullptr;
+    ShowFace(To().RankIndex, true);
+}
+
+void RankClimb::ShowFace(int index, bool show) {
+    if (const CellTrophy* cell = List->CellAt(index)) cell->cellTrophyBg->Object().SetActive(show);
+}
+
+void RankClimb::SlideFace(CellTrophy& cell, float rows, double seconds, Ease ease) {
+    const float pitch = cell.Object().Size().y + List->spacing.y;
+    Tween::MoveAnchored(cell.cellTrophyBg->Object(), Vec2(0), seconds).From(Vec2(0, -rows * pitch)).Ease(ease);
+}
+
+}  // namespace lantern

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "events/ranking/TrophyListAdapter.h"
+
+namespace lantern {
+
+class RTPropMini;
+
+/// The moves of the show that follows a won level: the player's row is lifted out of the list, takes its points, and
+/// is put back at its new place. The race and the league each string them together at a pace of their own:
+///
+///     Lift, FlyPoints, CloseGap ... Refill, SlideRowsBelow, MoveToNewPlace ... Land
+///
+/// The lifted row is a copy that hangs from this component's object, which must lie above the list and outside its mask.
+class RankClimb : public Component {
+public:
+    Part<TrophyListAdapter> List{this, "List"};
+
+    /// The list shows `before`, and the player's row is in view.
+    void Lift(Ranking before, Ranking after);
+    /// The player's row before and after the win.
+    const PlayerInfo& From() const { return PlayerRow(_before); }
+    const PlayerInfo& To() const { return PlayerRow(_after); }
+    bool ChangesPlace() const { return From().RankIndex != To().RankIndex; }
+    /// The lifted row. Throws before `Lift` and after `Land`.
+    CellTrophyBg& Copy() const { return *_copy; }
+
+    /// Sends the earned points to the lifted row, which sparkles and chimes when they arrive.
+    void FlyPoints(RTPropMini& points, float endScale, Action onArrived = {});
+    void CountPoints(double seconds);
+    void CountRank(double seconds);
+
+    /// When the place changes, the rows below the lifted one move up.
+    void CloseGap(double seconds);
+    /// Shows the new ranking, with a gap for the lifted row.
+    void Refill();
+    /// After `Refill`: the rows below the gap come down from where `CloseGap` had them.
+    void SlideRowsBelow(double seconds, Ease ease);
+    /// Takes the lifted row to the gap.
+    Tween MoveToNewPlace(double seconds);
+    /// Puts the list's own row in the lifted one's stead.
+    void Land();
+
+private:
+    void ShowFace(int index, bool show);
+    /// Moves what is seen of a row to its place, from `rows` rows further down.
+    void SlideFace(CellTrophy& cell, float rows, double seconds, Ease ease);
+
+    Ranking _before;
+    Ranking _after;
+    Ref<CellTrophyBg> _copy;
+};
+
+}  // namespace lantern
