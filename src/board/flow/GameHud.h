@@ -40,6 +40,9 @@ public:
     Part<CanvasGroup> ImgForceTutorial{this, "ImgForceTutorial"};
     Part<TextBase> TxtForceTutorial{this, "TxtForceTutorial"};
 
+    /// Pop-ups that bring a top bar of their own hide this one.
+    void ShowTopGroup(bool show) { TopGroup->Object().SetScale(show ? 1.0f : 0.0f); }
+
     /// Starts a level on this screen, through `GameManager::InitGame`.
     virtual void InitLevel(std::shared_ptr<LevelData> levelData, bool autoStart) = 0;
     /// Spends a shuffle on the board. False when none was spent.

@@ -1,5 +1,7 @@
 #include "events/race/PanelPopHustle.h"
 
+#include <utility>
+
 #include "board/flow/GameManager.h"
 #include "board/flow/LevelManager.h"
 #include "core/GEvents.h"
@@ -20,6 +22,7 @@ constexpr const char* kEndClip = "Hustle_EndRace";
 }  // namespace
 
 void PanelPopHustle::OnOpen() {
+    _mayLeave = false;
     SetPointEnable(false);
     WireUp();
     BtnBack->Object().SetActive(!mData().hideBtnBack);
@@ -37,7 +40,8 @@ void PanelPopHustle::WireUp() {
     RegisterAnimation("AniStart", [this] { List->FadeInTopRows(); });
     Wire(BtnBack, &PanelPopHustle::OnBtnBackClick);
     Wire(BtnContinue, &PanelPopHustle::OnBtnContinueClick);
-    Wire(BtnIntroduction, [this] { Controller()->PushPanel<PanelPopRaceIntroduction>(); });
+    Wire(BtnIntroduction, [this] {
+ if (_mayLeave) Controller()->PushPanel<PanelPopRaceIntroduction>(); });
 }
 
 void PanelPopHustle::Update() {
@@ -56,6 +60,7 @@ void PanelPopHustle::AniComplete() {
         if (_trophyEnd) {
             ShowResult();
         } else {
+            _mayLeave = true;
             SetPointEnable(true);
         }
     });
@@ -70,6 +75,7 @@ Task PanelPopHustle::ShowResult() {
 }
 
 Task PanelPopHustle::OnBtnContinueClick() {
+    if (!std::exchange(_mayLeave, false)) co_return;
     SetPointEnable(false);
     co_await Delay(Animation->Play(kEndClip));
     AniEndComplete();
@@ -85,6 +91,7 @@ void PanelPopHustle::AniEndComplete() {
 }
 
 void PanelPopHustle::OnBtnBackClick() {
+    if (!std::exchange(_mayLeave, false)) return;
     if (mData().normalClose) return CloseAndCallBack();
     GoHome();
 }

@@ -44,6 +44,9 @@ private:
 
     /// The race was decided when the board opened.
     bool _trophyEnd = false;
+    /// From the end of the opening until the first of Continue and Back. Blocking input is not enough: a finger may
+    /// have been resting on a button since before.
+    bool _mayLeave = false;
 };
 
 }  // namespace lantern

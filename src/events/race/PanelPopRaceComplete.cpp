@@ -57,7 +57,7 @@ void PanelPopRaceComplete::ShowLoss() {
     });
     RegisterAnimation("Ani_Race_CompleteFail_End_Complete", [this] { End(); });
     Wire(BtnNext, [this] {
-        SetPointEnable(false);
+        BtnNext->interactable = false;
         Animation->Play("Ani_Race_CompleteFail_End");
     });
     TextTitle->LocalizationText(GLanguageKey::hustle_end_race_over_title);

@@ -46,7 +46,7 @@ Sequence RankingScreen::PopMedal(SceneObject& medal, SceneObject& effect) {
 }
 
 void RankingScreen::ShowTopGroup(bool show) {
-    if (const GameHud* hud = GameManager::FindHud()) hud->TopGroup->Object().SetScale(show ? 1 : 0);
+    if (GameHud* hud = GameManager::FindHud()) hud->ShowTopGroup(show);
 }
 
 void RankingScreen::LogNextClicked() {

@@ -101,8 +101,14 @@ void PanelHome::OnArrived() {
     SetPointEnable(true);
     if (const Action onOpened = std::exchange(mData().OnOpenCallback, {})) onOpened();
     if (StatusUtil::HustleOn()) HustleManager::Instance().RefreshHustle(/*playerComplete=*/false);
+    InitPopAsync();
     CheckTutorialTrophy();
     Animation->Play(kIdleClip);
+}
+
+Task PanelHome::InitPopAsync() {
+    if (!mData().CheckPop || mData().Way == BackHomeWay::TutorialHustle) co_return;
+    co_await OfferRace();
 }
 
 void PanelHome::Leave(Action onComplete) {
@@ -111,7 +117,6 @@ void PanelHome::Leave(Action onComplete) {
 }
 
 void PanelHome::OnLeft() {
-    SetPointEnable(true);
     // Whatever becomes of the next screen, this one is invisible by now and must not stay in its way.
     if (_onOpenComplete) Guarded(std::exchange(_onOpenComplete, {}));
     CloseSelf(/*animation=*/false);

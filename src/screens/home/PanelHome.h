@@ -44,8 +44,9 @@ public:
     template <class T>
     void PushPanel(typename T::Data uiData = {}, Action onComplete = {}, bool ignore = false) {
         if (_zooming) return;
-        if (!ignore) Controller()->PushPanel<T>(UILevel::Panel, /*animation=*/false, std::move(uiData));
+        // In this order, a screen that blocks input for its own opening keeps it blocked when this one has gone.
         Leave(std::move(onComplete));
+        if (!ignore) Controller()->PushPanel<T>(UILevel::Panel, /*animation=*/false, std::move(uiData));
     }
 
     void OnBtnEscapeClick() override;
@@ -64,12 +65,15 @@ private:
 
     void Zoom(const char* sound, const char* clip);
     void OnArrived();
+    /// The pop-ups that open by themselves.
+    Task InitPopAsync();
     void Leave(Action onComplete);
     void OnLeft();
 
     // PanelHomeRace.cpp
     void InitRaceButton();
     void OnTrophyClick();
+    Task OfferRace();
     void CheckTutorialTrophy();
     void ShowRaceTutorial();
     void EndRaceTutorial();

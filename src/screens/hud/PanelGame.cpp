@@ -7,6 +7,8 @@
 #include "core/config/TestManager.h"
 #include "core/pools/PoolManager.h"
 #include "engine/motion/Timer.h"
+#include "events/race/HustleManager.h"
+#include "events/race/PanelPopRaceTip.h"
 #include "screens/QuitQuestion.h"
 #include "screens/home/PanelHome.h"
 #include "screens/settings/PanelPopSetting.h"
@@ -68,14 +70,17 @@ void PanelGame::InitLevel(std::shared_ptr<LevelData> levelData, bool autoStart) 
 void PanelGame::OnGameInitComplete() {
     OnRefreshMatch();
     AdManager::Instance().ShowBanner();
+    CheckRaceTip();
+}
+
+bool PanelGame::CheckRaceTip() {
+    if (!HustleManager::Instance().IsRaceTipDue()) return false;
+    UIController::TopController().PushPanel<PanelPopRaceTip>(UILevel::PopUI, /*animation=*/false);
+    return true;
 }
 
 void PanelGame::OnRefreshMatch() {
     TxtMatch->LocalizationText(GLanguageKey::game_matches, GameManager::Instance().GetMatchCount());
-}
-
-void PanelGame::ShowTopGroup(bool show) {
-    TopGroup->Object().SetScale(show ? 1.0f : 0.0f);
 }
 
 void PanelGame::OnBtnSettingClick() {

@@ -51,8 +51,8 @@ public:
 
     void InitLevel(std::shared_ptr<LevelData> levelData, bool autoStart) override;
     void OnRefreshMatch() override;
-    /// Pop-ups that bring a top bar of their own hide this one.
-    void ShowTopGroup(bool show);
+    /// Offers the daily race if it has not been offered today. True when it did.
+    bool CheckRaceTip();
 
     /// Each spends one item on the board. False, with nothing spent, when none is owned or the board cannot use it.
     bool UseShuffle() override;
