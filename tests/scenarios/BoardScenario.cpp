@@ -91,7 +91,7 @@ void BoardScenario::LaunchInLevel(int number) {
     GivenLevel(number);
     Given("IsTutorialHustle", true);
     Launch();
-    StatusUtil::SetHustlePopTime(Clock::Now());
+    StatusUtil::SetHustlePopTime(Clock::Now().AddDays(1000));
     AwaitBoard();
 }
 

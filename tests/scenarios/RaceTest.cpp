@@ -127,7 +127,7 @@ TEST_F(Race, ThePlayerRacesUnderTheNameAndFlagTheyChose) {
         EXPECT_EQ(StatusUtil::PlayerName(), *typed ? "Ab c1" : given);
     }
     Tap("BtnFalg");
-    Tap("CellFlag");
+    Tap("CELL_FLAG");
     EXPECT_EQ(StatusUtil::HustleFlagId(), 1);
     Do("back");
     AwaitPanel("PanelPopRaceTip");
@@ -156,14 +156,14 @@ TEST_F(Race, StartDuringTheClosingClipChangesNothingAndTheTipStaysAwayToday) {
 
 TEST_F(Race, HomeOffersTheRaceUnlessThePlayerIsQuicker) {
     LaunchInLevel(kLevel);
-    Do("clock 86400");
+    StatusUtil::SetHustlePopTime(Clock::Now().AddDays(-1));
     GoHome();
     Do("back");
     Do("wait 2");
     EXPECT_THAT(Panels(), ElementsAre("PanelHome", "PanelPopCommon"));
 
     LaunchInLevel(kLevel);
-    Do("clock 86400");
+    StatusUtil::SetHustlePopTime(Clock::Now().AddDays(-1));
     GoHome();
     AwaitPanel("PanelPopRaceTip");
 }
@@ -183,6 +183,7 @@ TEST_F(Race, ARaceLostWhileAwayEndsOnTheBoardAndTheNextOpensAtMidnight) {
     AwaitBoard();
     GoHome();
     Tap("BtnTrophyBg");
+    Do("wait 1");
     EXPECT_THAT(Texts("TextTime"), ElementsAre("Ended"));
     Await("the result", [&] {
         EXPECT_TRUE(State()["blocked"]);

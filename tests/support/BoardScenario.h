@@ -23,7 +23,7 @@ protected:
 
     /// For the next launch: a player past the tutorials who has reached this level, counted from 1.
     void GivenLevel(int number);
-    /// That player, who has also seen the race's introduction and today's tip, with the level ready to play.
+    /// That player, whom the race's introduction and its daily tip leave alone, with the level ready to play.
     void LaunchInLevel(int number);
     /// Replaces the board in play by a classic level of these tiles, and waits for it.
     void Deal(const std::vector<Tile>& tiles, int levelIndex = 0);
