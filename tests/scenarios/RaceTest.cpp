@@ -97,7 +97,8 @@ TEST_F(Race, TheIntroductionLeadsThroughTheSearchAndTheBoardIntoALevel) {
     Tap("BtnTrophyBg");
     Tap("BtnStart");
     for (const char* count : {"1/5", "2/5", "3/5", "4/5", "5/5"}) {
-        for (int frame = 0; frame < 240 && Texts("TxtCount") != std::vector<std::string>{count}; ++frame) driver->Frame();
+        for (int frame = 0; frame < 240 && Texts("TxtCount") != std::vector<std::string>{count}; ++frame)
+            driver->Frame();
         ASSERT_THAT(Texts("TxtCount"), ElementsAre(count));
         Do("back");
     }
@@ -193,7 +194,8 @@ TEST_F(Race, ARaceLostWhileAwayEndsOnTheBoardAndTheNextOpensAtMidnight) {
     AwaitPanel("PanelHome");
     EXPECT_THAT(Panels(), ElementsAre("PanelHome"));
     EXPECT_EQ(Items(), std::pair(0, 0));
-    EXPECT_THAT(Reported("race_end"), ElementsAre(Json{{"race_end_lvnum", 30}, {"race_end_time", 15}, {"race_end_rank", 5}}));
+    EXPECT_THAT(Reported("race_end"),
+                ElementsAre(Json{{"race_end_lvnum", 30}, {"race_end_time", 15}, {"race_end_rank", 5}}));
 
     Do("clock {}", HustleManager::TimeToNextRace().TotalSeconds() - 9.5);
     Tap("BtnTrophyBg");

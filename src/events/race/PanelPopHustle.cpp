@@ -41,7 +41,8 @@ void PanelPopHustle::WireUp() {
     Wire(BtnBack, &PanelPopHustle::OnBtnBackClick);
     Wire(BtnContinue, &PanelPopHustle::OnBtnContinueClick);
     Wire(BtnIntroduction, [this] {
- if (_mayLeave) Controller()->PushPanel<PanelPopRaceIntroduction>(); });
+        if (_mayLeave) Controller()->PushPanel<PanelPopRaceIntroduction>();
+    });
 }
 
 void PanelPopHustle::Update() {

@@ -23,8 +23,12 @@ constexpr int kWinningPlaces = kPraise.size();
 }  // namespace
 
 PanelHandle<PanelPopRaceComplete> PanelPopRaceComplete::Push(int rankIndex, bool formCompleteFlow, Action onNext) {
-    return UIController::TopController().PushPanel<PanelPopRaceComplete>(UILevel::PopUI, /*animation=*/false,
-        {.RaceIndex = rankIndex, .GiftDic = HustleManager::RewardFor(rankIndex), .OnNextClickCallback = std::move(onNext), .FormCompleteFlow = formCompleteFlow});
+    return UIController::TopController().PushPanel<PanelPopRaceComplete>(
+        UILevel::PopUI, /*animation=*/false,
+        {.RaceIndex = rankIndex,
+         .GiftDic = HustleManager::RewardFor(rankIndex),
+         .OnNextClickCallback = std::move(onNext),
+         .FormCompleteFlow = formCompleteFlow});
 }
 
 void PanelPopRaceComplete::OnOpen() {
@@ -39,7 +43,8 @@ void PanelPopRaceComplete::OnOpen() {
 
 void PanelPopRaceComplete::ShowWin() {
     RegisterAnimation("SuccessSound", [] { SoundUtil::PlaySound(GSoundKey::event_flag_success); });
-    RegisterAnimation("Ani_Race_CompleteSuccess_Open_Complete", [this] { Animation->Play("Ani_Race_CompleteSuccess_Gift"); });
+    RegisterAnimation("Ani_Race_CompleteSuccess_Open_Complete",
+                      [this] { Animation->Play("Ani_Race_CompleteSuccess_Gift"); });
     RegisterAnimation("Ani_Race_CompleteSuccess_Gift_Complete", [this] { OpenGiftBox(); });
     RegisterAnimation("Ani_Race_CompleteSuccess_End_Complete", [this] { End(); });
     Wire(BtnNext, [this] { PlayCloseSequence(/*doubled=*/false); });

@@ -89,7 +89,8 @@ void CellTrophy::RefreshCellType(CellType cellType, int rankIndex, std::string n
 }
 
 void CellTrophy::PlayRankImgBoxAni() {
-    if (_playerInfo.IsPlayer() && cellTrophyBg->ImgBox->Object().ActiveSelf()) cellTrophyBg->FX_CellTrophy->Play(kBoxClip);
+    if (_playerInfo.IsPlayer() && cellTrophyBg->ImgBox->Object().ActiveSelf())
+        cellTrophyBg->FX_CellTrophy->Play(kBoxClip);
 }
 
 }  // namespace lantern

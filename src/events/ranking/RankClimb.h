@@ -12,7 +12,8 @@ class RTPropMini;
 ///
 ///     Lift, FlyPoints, CloseGap ... Refill, SlideRowsBelow, MoveToNewPlace ... Land
 ///
-/// The lifted row is a copy that hangs from this component's object, which must lie above the list and outside its mask.
+/// The lifted row is a copy that hangs from this component's object, which must lie above the list and outside its
+/// mask.
 class RankClimb : public Component {
 public:
     Part<TrophyListAdapter> List{this, "List"};

@@ -31,7 +31,8 @@ void RankingScreen::RevealButton(UIPanel& panel, SceneObject& button) {
         .Append(Tween::Scale(button, 1.1f, 0.2))
         .AppendCallback([&panel] { panel.SetPointEnable(true); })
         .Append(Tween::Scale(button, 1, 0.12))
-        .InsertCallback(kSecondsToBreath, [&button] { AnimationExtension::BreathAnimation(button, /*hasRewardedVideo=*/false); });
+        .InsertCallback(kSecondsToBreath,
+                        [&button] { AnimationExtension::BreathAnimation(button, /*hasRewardedVideo=*/false); });
 }
 
 Sequence RankingScreen::PopMedal(SceneObject& medal, SceneObject& effect) {

@@ -16,7 +16,8 @@ namespace lantern {
 namespace {
 
 void UnlockRace() {
-    StatusUtil::SetHighestClassicLevelIndex(std::max(StatusUtil::HighestClassicLevelIndex(), GameConfig::HustleUnlockLevelIndex));
+    StatusUtil::SetHighestClassicLevelIndex(
+        std::max(StatusUtil::HighestClassicLevelIndex(), GameConfig::HustleUnlockLevelIndex));
 }
 
 /// A race twenty minutes old, with the opponents at 71, 56, 53 and 28.
@@ -56,7 +57,9 @@ auto WinAt(int playerPoints) {
 }
 
 auto Result(int rankIndex) {
-    return [rankIndex] { return PanelPopRaceCompleteData{.RaceIndex = rankIndex, .GiftDic = HustleManager::RewardFor(rankIndex)}; };
+    return [rankIndex] {
+        return PanelPopRaceCompleteData{.RaceIndex = rankIndex, .GiftDic = HustleManager::RewardFor(rankIndex)};
+    };
 }
 
 const PanelSamples kSamples{
