@@ -6,6 +6,7 @@
 #include "board/flow/GameManager.h"
 #include "board/flow/LevelManager.h"
 #include "board/scoring/ComboManager.h"
+#include "core/config/GameConfig.h"
 #include "core/status/StatusUtil.h"
 #include "drive/Driver.h"
 #include "engine/host/Clock.h"
@@ -44,12 +45,12 @@ void MeasureStart(Driver& driver, int levelIndex) {
     GameManager::Instance().ExitGame();
     LevelManager::Instance().StartLevel<ClassicLevelData>(levelIndex, /*autoStart=*/true);
     const std::chrono::duration<double, std::milli> deal = std::chrono::steady_clock::now() - start;
-    Json frames = driver.Execute("frames 60")["frameMs"];
+    Json frames = driver.Execute("frames 90")["frameMs"];
     frames[0] = frames[0].get<double>() + deal.count();
     Series frameMs;
     frameMs.Add(frames);
-    fmt::print("starting level {}: deal {:.1f} ms, longest frame {:.1f} ms (at most 50)\n", levelIndex + 1,
-               deal.count(), frameMs.Most());
+    fmt::print("starting level {} on background {}: deal {:.1f} ms, longest frame {:.1f} ms (at most 50)\n",
+               levelIndex + 1, StatusUtil::CurrentGameBgThemeIndex(), deal.count(), frameMs.Most());
 }
 
 void MeasureCombo(Driver& driver) {
@@ -79,7 +80,10 @@ int Run() {
     driver.Wait(4);
     driver.Execute("frames 10");
 
-    MeasureStart(driver, FirstLargestLevel());
+    const int largest = FirstLargestLevel();
+    // Ten levels apart, so that the second start also has a new background to load.
+    MeasureStart(driver, largest - GameConfig::RandomGameBgThemeLevelCount);
+    MeasureStart(driver, largest);
     MeasureCombo(driver);
     return 0;
 }

@@ -88,6 +88,7 @@ private:
     void PickBackground();
     int GetGameBgLevelId() const;
     void RefreshRandomGameBgTheme(int levelId);
+    void ChangeBackground();
     void RefreshBackground();
     void RefreshGameBgParticleColors(int index);
     void OnThemeChange(const GEvent_Theme_Change_Current& message);
@@ -105,6 +106,7 @@ private:
     void OnNoItemClick(PanelPopProp::Type type);
 
     Tween _scoreAni;
+    Tween _backgroundAni;
     int _shownScore = 0;
     bool _canClick = true;
 };

@@ -11,6 +11,9 @@ namespace lantern {
 
 namespace {
 
+constexpr double kDuskSeconds = 0.6;
+constexpr double kDawnSeconds = 0.5;
+
 SpriteRef CurrentBackground() {
     return ThemeManager::Instance().ThemeSprite(GEnum::Prop::BgTheme, StatusUtil::CurrentGameBgThemeIndex(), 0);
 }
@@ -42,7 +45,19 @@ int PanelGame::GetGameBgLevelId() const {
 
 void PanelGame::RefreshRandomGameBgTheme(int levelId) {
     ThemeManager::Instance().GetRandomGameBgThemeIndex(levelId);
+    const SpriteRef& shown = PanelBase->ImgBaseBg->GetSprite();
+    if (shown && shown != CurrentBackground()) return ChangeBackground();
     RefreshBackground();
+}
+
+/// Night falls on the old scene while the new one is decoded, which would otherwise hold up the deal.
+void PanelGame::ChangeBackground() {
+    PrefetchBackground();
+    _backgroundAni.Kill();
+    _backgroundAni = GetSequence()
+                         .Append(Tween::Tint(PanelBase->ImgBaseBg, {0, 0, 0, 1}, kDuskSeconds).Ease(Ease::InOutSine))
+                         .AppendCallback([this] { RefreshBackground(); })
+                         .Append(Tween::Tint(PanelBase->ImgBaseBg, {1, 1, 1, 1}, kDawnSeconds));
 }
 
 void PanelGame::RefreshBackground() {
