@@ -1,0 +1,7 @@
+#include "ui/widgets/ImgHeader.h"
+
+namespace lantern {
+
+LANTERN_COMPONENT(ImgHeader);
+
+}  // namespace lantern
