@@ -8,6 +8,7 @@
 #include "app/LeagueWiring.h"
 #include "app/LevelScreenWiring.h"
 #include "app/RaceWiring.h"
+#include "app/RewardsWiring.h"
 #include "app/ServicesWiring.h"
 #include "board/flow/LevelManager.h"
 #include "board/items/PropManager.h"
@@ -28,6 +29,7 @@
 #include "events/collection/EventCollectionManger.h"
 #include "events/profile/UserInfoManager.h"
 #include "events/race/HustleManager.h"
+#include "events/tasks/TaskManager.h"
 #include "screens/launch/PanelPreload.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/native/MobileService.h"
@@ -41,6 +43,7 @@ void MainEnter::PlaceScene() {
     PlaceCoreObjects();
     PlugProfileAndRace();
     PlugCollectionEvent();
+    PlugTasksAndRewards();
     WireServices();
     WireAds();
     WireLeague();
@@ -94,6 +97,7 @@ void MainEnter::InitManager() {
     TestManager::Instance().ShowLogCheck();
     PoolManager::Instance().Init();
     LevelManager::Instance().Init();
+    TaskManager::Instance().Init();
     HustleManager::Instance().Init();
     EventCollectionManger::Instance().Init();
 }

@@ -25,6 +25,8 @@ public:
     void PlayEfx();
     /// Shows twice the count.
     void PlayDouble();
+    /// A cell has no effect of its own for leaving; its pop-up shrinks it.
+    void PlayHideEfx() {}
 
     void CheckLayout() const override { MainBg->RequireClip("Giftitem_start"); }
 

@@ -62,6 +62,8 @@ public:
 
     /// Fills and shows the toast for a daily task with this target.
     void ShowTask(TaskType type, int taskNum);
+    /// Shows the toast for the current daily task, and hides it when there is none.
+    void InitTask();
     void PlayTaskToastAni(Action onComplete);
 
     // No button of the shipped layout calls these two.

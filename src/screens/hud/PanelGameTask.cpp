@@ -4,6 +4,7 @@
 
 #include "board/themes/ThemeManager.h"
 #include "core/status/StatusUtil.h"
+#include "events/tasks/TaskManager.h"
 #include "screens/hud/PanelGame.h"
 
 namespace lantern {
@@ -25,6 +26,12 @@ std::optional<TextData> Wording(TaskType type, int taskNum) {
 }
 
 }  // namespace
+
+void PanelGame::InitTask() {
+    RTTaskToast->SetActive(false);
+    const DailytaskTemplate* task = TaskManager::Instance().GetCurTaskCfg();
+    if (task) ShowTask(static_cast<TaskType>(task->taskType), task->taskNum);
+}
 
 void PanelGame::ShowTask(TaskType type, int taskNum) {
     const bool withTile = type == TaskType::MatchCard;
