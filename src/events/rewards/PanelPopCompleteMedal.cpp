@@ -6,6 +6,7 @@
 #include "engine/motion/Timer.h"
 #include "engine/scene/Canvas.h"
 #include "events/race/HustleManager.h"
+#include "events/race/PanelPopHustleComplete.h"
 #include "events/rewards/PanelPopComplete.h"
 
 namespace lantern {
@@ -72,7 +73,9 @@ void PanelPopComplete::OnMedalActive() {
 
 void PanelPopComplete::OnAniComplete() {
     if (!_openHustle || !BeginLeaving()) return;
-    LeaveForNextLevel();
+    UIController::TopController().PushPanel<PanelPopHustleComplete>(
+        {.PropDataArray = _propDatas, .OnNextClickCallback = mData().OnNextClickCallback});
+    CloseSelf(/*animation=*/false);
 }
 
 bool AniMedalActive::OnMessage(std::string_view name, std::string_view /*argument*/) {
