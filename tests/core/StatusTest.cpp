@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/status/StatusBatch.h"
 #include "core/status/StatusStore.h"
 #include "core/status/StatusUtil.h"
 #include "support/CoreTest.h"
@@ -35,6 +36,20 @@ TEST_F(StatusTest, AFirstRunReadsDefaultsThatReachTheDiskWithTheNextWrite) {
 
     StatusUtil::SetCoin(7);
     EXPECT_THAT(FileUtil::Read(Main()), AllOf(HasSubstr("\"Coin\": 7"), HasSubstr("\"Hint\": 3")));
+}
+
+TEST_F(StatusTest, ABatchReachesTheDiskWhenTheOutermostEnds) {
+    StatusUtil::SetCoin(1);
+    {
+        const StatusBatch outer;
+        {
+            const StatusBatch inner;
+            StatusUtil::SetCoin(2);
+        }
+        EXPECT_EQ(StatusUtil::Coin(), 2);
+        EXPECT_EQ(StoredCoin(), 1);
+    }
+    EXPECT_EQ(StoredCoin(), 2);
 }
 
 TEST_F(StatusTest, EveryTypeReadsBackExactlyAfterARestart) {
