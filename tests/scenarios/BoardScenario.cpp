@@ -157,7 +157,7 @@ void BoardScenario::ClearBoard() {
 void BoardScenario::WinLevel() {
     ClearBoard();
     const auto moveOn = [this] {
-        for (const char* button : {"BtnNext", "BtnTextClose", "BtnClose", "BtnPlay"}) {
+        for (const char* button : {"BtnNext", "BtnContinue", "BtnTextClose", "BtnClose", "BtnPlay"}) {
             if (!CanTap(button)) continue;
             Do("tap {}", button);
             break;

@@ -77,8 +77,16 @@ protected:
         AwaitPanel("PanelHome");
     }
 
-    void AwaitOpening(const std::string& panel) {
-        Await(panel, [&] { return TopPanel() == panel; });
+    /// Clears the board and takes any gift box, until the ranking opens.
+    void WinUpToTheRanking() {
+        ClearBoard();
+        const auto rankingIsUp = [this] {
+            for (const char* button : {"BtnNext", "BtnTextClose", "BtnClose", "BtnAdClose"}) {
+                if (CanTap(button)) Do("tap {}", button);
+            }
+            return TopPanel() == "PanelPopHustleComplete";
+        };
+        Await("the ranking", rankingIsUp, 40);
     }
 
     /// Opens the ranking as a won level does, and counts in `nextLevels` how often it goes on.
@@ -175,6 +183,43 @@ TEST_F(Race, TheSearchEndsWithoutOpponentsToo) {
     Tap("BtnStart");
     EXPECT_THAT(Texts("TxtCount"), ElementsAre("1/1"));
     AwaitPanel("PanelPopHustle");
+}
+
+TEST_F(Race, AWholeRaceIsWonLevelByLevel) {
+    LaunchToTheTip();
+    Tap("BtnStart");
+    Tap("BtnContinue");
+    int wins = 0;
+    for (; StatusUtil::HustleScore() < kRaceGoal; ++wins) {
+        ASSERT_LT(wins, 20);
+        if (wins > 0) Tap("BtnContinue");
+        AwaitBoard();
+        WinUpToTheRanking();
+        Await("the points", [&] { return StatusUtil::HustleLevel() == wins + 1; });
+    }
+    const auto [hints, shuffles] = Items();
+    AwaitPanel("PanelPopRaceComplete");
+    EXPECT_THAT(Texts("TextContent"), ElementsAre("You finished No. 1. Champion!"));
+    Tap("BtnNext");
+    AwaitBoard();
+    EXPECT_THAT(Panels(), ElementsAre("PanelGame"));
+    EXPECT_THAT(Texts("TextLevel"), ElementsAre(fmt::format("Level {}", kLevel + wins)));
+    EXPECT_EQ(Items(), std::pair(hints + 2, shuffles + 2));
+    EXPECT_EQ(HustleManager::Instance().GetHustleState(), HustleState::Complete);
+}
+
+TEST_F(Race, ARaceLostDuringALevelEndsAfterItsWin) {
+    LaunchInRace(50, {{1, 100}, {2, 100}, {3, 99}, {4, 10}});
+    Do("clock 600");
+    WinUpToTheRanking();
+    const auto items = Items();
+    AwaitPanel("PanelPopRaceComplete");
+    EXPECT_THAT(Texts("TextContent"), ElementsAre(testing::StartsWith("No prize")));
+    Tap("BtnNext");
+    AwaitBoard();
+    EXPECT_THAT(Texts("TextLevel"), ElementsAre(fmt::format("Level {}", kLevel + 1)));
+    EXPECT_EQ(Items(), items);
+    EXPECT_EQ(Reported("race_end").size(), 1u);
 }
 
 TEST_F(Race, ARaceLostWhileAwayEndsOnTheBoardAndTheNextOpensAtMidnight) {
