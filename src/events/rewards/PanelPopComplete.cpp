@@ -13,6 +13,7 @@
 #include "core/status/StatusUtil.h"
 #include "core/util/CommonTaskUtil.h"
 #include "engine/resources/Resources.h"
+#include "events/CollectionHandOver.h"
 #include "events/race/HustleManager.h"
 #include "events/tasks/TaskManager.h"
 #include "services/analytics/AnalyticService.h"
@@ -32,6 +33,7 @@ constexpr std::string_view kStartClip = "Ani_Complete_Start";
 constexpr std::string_view kEndClip = "Ani_Complete_End";
 constexpr double kScoreRollSeconds = 1;
 constexpr double kTaskStepAt = 1.25;
+constexpr double kPauseBeforeEvent = 0.6;
 /// The boughs reach a little past both edges, so that swaying never shows their ends.
 constexpr float kFlowerOverhang = 1.06f;
 
@@ -63,6 +65,7 @@ const DailytaskTemplate* RunningTask() {
 
 void PanelPopComplete::OnOpen() {
     _openHustle = StatusUtil::HustleOn();
+    _openEvent = CollectionHandOver::Due() != nullptr;
     _leaving = false;
     Wire(BtnNext, &PanelPopComplete::OnBtnNextClick);
     CountWin();
@@ -127,7 +130,11 @@ Task PanelPopComplete::AdvanceTask() {
 /// The first live event that is running takes over, and carries the way to the next level with it.
 Task PanelPopComplete::RunCompletionFlow() {
     co_await ClaimTaskReward();
-    if (_openHustle) co_await RunRaceStep();
+    if (_openHustle) {
+        RunRaceStep();
+    } else if (_openEvent) {
+        RunCollectionStep();
+    }
 }
 
 Task PanelPopComplete::ClaimTaskReward() {
@@ -144,6 +151,13 @@ void PanelPopComplete::ShowNextTask() {
     if (!task) return RTGiftGroup->Hide();
     RTGiftGroup->RefreshGift(*task, StatusUtil::curTaskNum(), /*holdLastStep=*/false);
     RTGiftGroup->Animation->Play("Renew");
+}
+
+Task PanelPopComplete::RunCollectionStep() {
+    co_await Delay(kPauseBeforeEvent);
+    co_await PlayEndClip();
+    Seam<CollectionHandOver>::Get()->Push(mData().OnNextClickCallback);
+    CloseSelf(/*animation=*/false);
 }
 
 bool PanelPopComplete::BeginLeaving() {

@@ -58,7 +58,7 @@ protected:
 
 private:
     /// Whether another pop-up follows this one by itself, so that there is no Next.
-    bool HandsOver() const { return _openHustle; }
+    bool HandsOver() const { return _openHustle || _openEvent; }
     /// True the first time only: there are several ways out, and each must be taken at most once.
     bool BeginLeaving();
 
@@ -72,12 +72,14 @@ private:
     Task ClaimTaskReward();
     void ShowNextTask();
     Task RunRaceStep();
+    Task RunCollectionStep();
     void ShowMedal(int count);
     Task PlayEndClip();
     Task LeaveForNextLevel();
     void LeaveForRaceTutorial();
 
     bool _openHustle = false;
+    bool _openEvent = false;
     bool _leaving = false;
     ComboGrade _grade = ComboGrade::None;
     /// The task's count before this level.
