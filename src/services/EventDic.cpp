@@ -1,24 +1,16 @@
 #include "services/EventDic.h"
 
 #include <algorithm>
-#include <charconv>
-#include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include "core/util/ParseText.h"
 
 namespace lantern {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-/// Copying and writing JSON recurse, so a hostile depth would overflow the stack.
-constexpr int kMaxJsonDepth = 64;
-
-bool RefuseDeepNesting(int depth, Json::parse_event_t, const Json&) {
-    if (depth > kMaxJsonDepth) throw std::invalid_argument("the JSON is nested too deeply");
-    return true;
-}
 
 }  // namespace
 
@@ -28,12 +20,8 @@ std::string EventValue::ToString() const {
 }
 
 Json EventValue::ToJson() const {
-    if (!std::holds_alternative<float>(value)) return std::visit([](const auto& held) { return Json(held); }, value);
-    // Through its text, so that 0.37f is not written as 0.3700000047683716.
-    const std::string text = ToString();
-    double widened = 0;
-    std::from_chars(text.data(), text.data() + text.size(), widened);
-    return widened;
+    if (const float* number = std::get_if<float>(&value)) return WidenAsWritten(*number);
+    return std::visit([](const auto& held) { return Json(held); }, value);
 }
 
 EventDic::EventDic(std::initializer_list<Entry> entries) {
@@ -67,22 +55,6 @@ Json EventDic::ToJson() const {
 
 std::string EventDic::ToJsonText() const {
     return WriteJson(ToJson());
-}
-
-std::string WriteJson(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-Json ReadJsonObject(std::string_view text) {
-    try {
-        Json object = Json::parse(text, RefuseDeepNesting);
-        if (!object.is_object()) throw std::invalid_argument("not a JSON object");
-        return object;
-    } catch (const Json::parse_error& error) {
-        throw std::invalid_argument(fmt::format("not valid JSON at byte {}", error.byte));
-    } catch (const Json::out_of_range&) {
-        throw std::invalid_argument("a number is out of range");
-    }
 }
 
 }  // namespace lantern

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "core/util/JsonText.h"
 
 namespace lantern {
 
@@ -56,10 +56,5 @@ public:
 private:
     std::vector<Entry> _entries;
 };
-
-/// Compact JSON text. Bytes that are not UTF-8, which a player's or a server's text may hold, are replaced.
-std::string WriteJson(const nlohmann::ordered_json& value);
-/// Reads JSON from outside. Throws `std::invalid_argument` with a message that quotes none of the text.
-nlohmann::ordered_json ReadJsonObject(std::string_view text);
 
 }  // namespace lantern

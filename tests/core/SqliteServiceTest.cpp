@@ -1,4 +1,7 @@
 #include "core/database/SqliteService.h"
+
+#include <filesystem>
+
 #include "core/util/FileUtil.h"
 #include "core/util/StringUtil.h"
 #include "support/CoreTest.h"
@@ -60,6 +63,15 @@ TEST_F(SqliteServiceTest, ADamagedFileIsSetAsideForANewOne) {
         EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{2, 6}}));
         EXPECT_TRUE(FileUtil::Read(Path() + ".damaged-" + std::to_string(++number)) == damage) << number;
     }
+}
+
+TEST_F(SqliteServiceTest, WithoutAUsableFolderTheRowsLastTheRun) {
+    Restart();
+    std::filesystem::remove_all(Folder() + "/MainGame");
+    FileUtil::Replace(Folder() + "/MainGame", "a file in the folder's place");
+    Db().Init();
+    Db().InsertData(PlayerDbData{1, 5});
+    EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{1, 5}}));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "ui/toasts/ToastManager.h"
 #include "ui/widgets/LayoutSegment.h"
 #include "ui/widgets/TextHyperlink.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/scene/GridLayout.h"
 
 namespace lantern {
 namespace {
@@ -158,6 +160,10 @@ TEST_F(ButtonTest, AGreyButtonKeepsItsSizeAndStillCountsTaps) {
     EXPECT_EQ(Background(), "btn_grey");
     EXPECT_EQ(button.Object().Size(), Vec2(692, 208));
     EXPECT_TRUE(button.ImgTitleIcon->Object().ActiveSelf());
+
+    button.RefreshBtnConfig({.BtnType = BtnType::BtnIconPrimaryLarge});
+    button.SetInteractableType(true);
+    EXPECT_FALSE(button.ImgTitleIcon->Object().ActiveSelf()) << "an icon without a sprite is a solid block";
 }
 
 TEST_F(ButtonTest, ItPulsesWhileAVideoIsReadyAndNotWhileHeld) {
@@ -213,6 +219,21 @@ TEST_F(ExtensionTest, ANewPivotLeavesTheRectangleInPlace) {
         const Rect before = object.WorldBounds();
         UIExtension::UpdatePivot(object, {0, 1});
         EXPECT_EQ(object.WorldBounds(), before) << xml;
+    }
+}
+
+TEST_F(ExtensionTest, AGridIsCentredAndScrollsToTheRowOfAnItem) {
+    auto& view = Make<ScrollView>(R"(<ScrollView size="350 200" scale="2">
+        <GridLayout name="Content" size="350 500" cellSize="100 100" spacing="10 0" childAlignment="top-left"/>
+      </ScrollView>)");
+    auto& grid = *view.Content->GetComponent<GridLayout>();
+    for (int cell = 0; cell < 15; ++cell) SceneObject::Create("Cell", view.Content);
+    UIExtension::CenterGrid(grid);
+    EXPECT_EQ(grid.padding.left, 15);
+    EXPECT_EQ(UIExtension::ColumnsPerRow(grid), 3);
+    for (const auto& [item, offset] : {std::pair(7, 200), {14, 300}, {3, 100}}) {
+        UIExtension::ScrollToItem(view, item);
+        EXPECT_NEAR(view.Offset().y, offset, 0.01) << item;
     }
 }
 

@@ -8,11 +8,12 @@
 
 #include "core/language/LanguageConfig.h"
 #include "core/util/FileUtil.h"
+#include "core/util/JsonText.h"
 
 namespace lantern {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 void Require(bool holds, const std::string& key, const char* expected) {
     if (!holds) throw SettingsError(fmt::format("the setting \"{}\" must be {}", key, expected));
@@ -52,14 +53,9 @@ void Assign(Settings& settings, const std::string& key, const json& value) {
 
 json ParseObject(std::string_view text) {
     try {
-        json document = json::parse(text);
-        if (!document.is_object()) throw SettingsError("the settings must be one JSON object");
-        return document;
-    } catch (const json::parse_error& error) {
-        // The parser's own message quotes the text around the fault, which may be a key.
-        throw SettingsError(fmt::format("not valid JSON at byte {}", error.byte));
-    } catch (const json::out_of_range&) {
-        throw SettingsError("a number is out of range");
+        return ReadJsonObject(text);
+    } catch (const std::invalid_argument& error) {
+        throw SettingsError(error.what());
     }
 }
 

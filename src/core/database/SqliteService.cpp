@@ -38,9 +38,18 @@ SqliteService::SqliteService() = default;
 SqliteService::~SqliteService() = default;
 
 void SqliteService::Init() {
-    FileUtil::MakePrivateFolder(GameConfig::DBPath());
     const std::string path = GameConfig::DBPath() + "/" + GameConfig::SqliteDataName;
     Logger::Info("Final PATH: {}", path);
+    try {
+        FileUtil::MakePrivateFolder(GameConfig::DBPath());
+        OpenOrRenew(path);
+    } catch (const std::runtime_error& error) {
+        Logger::Error("[SqliteService] The scores last this run only: {}", error.what());
+        Open(":memory:");
+    }
+}
+
+void SqliteService::OpenOrRenew(const std::string& path) {
     try {
         Open(path);
     } catch (const SQLite::Exception& error) {

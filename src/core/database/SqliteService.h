@@ -35,7 +35,7 @@ public:
     SqliteService();
     ~SqliteService();
 
-    /// Opens the database and makes what is missing of it. A damaged one is set aside for a new one.
+    /// Opens the database and makes what is missing of it. A damaged one is set aside for a new one; on a full or read-only disk the rows are kept in memory.
     void Init();
     void SQLClose();
 
@@ -90,6 +90,7 @@ private:
 
     static std::string SqlOf(Verb verb, const DbTable& table);
 
+    void OpenOrRenew(const std::string& path);
     void Open(const std::string& path);
     SQLite::Database& Connection();
     void Create(const DbTable& table);

@@ -7,11 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/util/StringUtil.h"
+#include "core/util/JsonText.h"
 
 namespace lantern {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 json Pack(const auto& plain) {
     return plain;
@@ -92,28 +93,17 @@ bool Unpack(const json& packed, IntMap<Value>& map) {
     return true;
 }
 
-json Parse(std::string_view text) {
-    // The parser would take a zero byte for the end of the text, and miss the damage.
-    if (text.find('\0') != std::string_view::npos) return json::value_t::discarded;
-    return json::parse(text, nullptr, /*allow_exceptions=*/false);
-}
-
-std::string Print(const json& packed) {
-    // Bytes that are not UTF-8 must not cost the player the whole save.
-    return packed.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 }  // namespace
 
 template <class T>
 std::string StatusCodec::Encode(const T& value) {
-    return Print(Pack(value));
+    return WriteJson(Pack(value));
 }
 
 template <class T>
 std::optional<T> StatusCodec::Decode(std::string_view text) {
     T value{};
-    if (text.empty() || !Unpack(Parse(text), value)) return std::nullopt;
+    if (text.empty() || !Unpack(json::parse(text, nullptr, /*allow_exceptions=*/false), value)) return std::nullopt;
     return value;
 }
 
@@ -124,11 +114,14 @@ LANTERN_STATUS_TYPES(LANTERN_INSTANTIATE)
 #undef LANTERN_INSTANTIATE
 
 std::optional<StatusCodec::Members> StatusCodec::SplitObject(std::string_view text) {
-    const json object = Parse(text);
-    if (!object.is_object()) return std::nullopt;
-    Members members;
-    for (const auto& member : object.items()) members.emplace(member.key(), Print(member.value()));
-    return members;
+    try {
+        const json object = ReadJsonObject(text);
+        Members members;
+        for (const auto& member : object.items()) members.emplace(member.key(), WriteJson(member.value()));
+        return members;
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace lantern

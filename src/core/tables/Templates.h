@@ -16,16 +16,6 @@ struct AchievementTemplate {
     auto Columns() { return std::tie(id, level, note); }
 };
 
-/// An ad event and its attribution token on each platform.
-struct AdanalyticTemplate {
-    std::string id;
-    std::string iOSWord;
-    std::string AndroidWord;
-    bool necessary = false;
-    std::string note;
-    auto Columns() { return std::tie(id, iOSWord, AndroidWord, necessary, note); }
-};
-
 /// An analytics event and its attribution token on each platform.
 struct AnalyticTemplate {
     std::string id;
@@ -35,6 +25,9 @@ struct AnalyticTemplate {
     std::string note;
     auto Columns() { return std::tie(id, iOSWord, AndroidWord, necessary, note); }
 };
+
+/// The same for an ad event.
+struct AdanalyticTemplate : AnalyticTemplate {};
 
 /// The effects and the sound of one step of a combo.
 struct ComboTemplate {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/util/StringUtil.h"
+#include "core/util/JsonText.h"
 
 namespace lantern {
 
@@ -54,7 +55,7 @@ private:
     template <class TValue>
     static Dictionary<std::string, TValue> ReadMembers(std::string_view json) {
         Dictionary<std::string, TValue> members;
-        const Value object = ReadObject(json);
+        const Value object = ReadJsonObject(json);
         for (const auto& member : object.items()) members.emplace(member.key(), Convert<TValue>(member.value()));
         return members;
     }
@@ -84,7 +85,6 @@ private:
             throw std::invalid_argument("\"" + name + "\" repeats a key");
     }
 
-    static Value ReadObject(std::string_view json);
     static std::string Write(const Value& object);
     static void LogReadError(const std::exception& error);
     static void LogUnhandledKey(const std::type_info& type);

@@ -1,13 +1,13 @@
 // Composite formatting: the placeholders of translated texts and of resource-name patterns.
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "core/util/StringUtil.h"
+#include "core/util/ParseText.h"
 
 namespace lantern {
 namespace {
@@ -23,12 +23,6 @@ int ParseWithin(std::string_view text, int least, int most) {
     const auto number = StringUtil::ParseInt(text);
     if (!number || *number < least || *number > most) Invalid();
     return *number;
-}
-
-double ParseDouble(const std::string& text) {
-    double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
 }
 
 struct NumberStyle {
@@ -64,7 +58,7 @@ NumberStyle ParseStyle(std::string_view specifier) {
 /// The digits of |number| × 10^decimals. Halves round up as they read in decimal (1.005 gives 101), as players expect.
 std::string ScaledDigits(double number, size_t decimals) {
     const double scaled = std::abs(number) * std::pow(10.0, static_cast<double>(decimals));
-    return fmt::format("{:.0f}", std::round(ParseDouble(fmt::format("{:.15g}", scaled))));
+    return fmt::format("{:.0f}", std::round(ParseText<double>(fmt::format("{:.15g}", scaled)).value_or(0)));
 }
 
 std::string ScaledDigits(std::int64_t number, size_t decimals) {
@@ -122,8 +116,7 @@ std::string Fill(std::string_view item, std::span<const FormatArg> args) {
 
 }  // namespace
 
-// Widening the bits would show 0.1f as 0.10000000149; going through its shortest text keeps the number that was meant.
-FormatArg::FormatArg(float number) : value(ParseDouble(fmt::format("{}", number))) {}
+FormatArg::FormatArg(float number) : value(WidenAsWritten(number)) {}
 
 std::string_view StringUtil::RequireFormat(const char* format) {
     if (!format) Invalid();

@@ -1,21 +1,9 @@
 #include "core/util/StringUtil.h"
 
-#include <charconv>
+#include "core/util/ParseText.h"
+#include "engine/resources/Names.h"
 
 namespace lantern {
-namespace {
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    text = StringUtil::Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
-
-}  // namespace
 
 std::string StringUtil::DealEscapeSequence(std::string_view text) {
     return Replace(text, "\\n", "\n");
@@ -48,23 +36,27 @@ std::string_view StringUtil::Trim(std::string_view text) {
 }
 
 std::string StringUtil::ToLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return LowerCase(text);
+}
+
+std::string StringUtil::ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
-    return lower;
+    return upper;
 }
 
 std::optional<int> StringUtil::ParseInt(std::string_view text) {
-    return ParseNumber<int>(text);
+    return ParseText<int>(text);
 }
 
 std::optional<std::uint32_t> StringUtil::ParseUInt(std::string_view text) {
-    return ParseNumber<std::uint32_t>(text);
+    return ParseText<std::uint32_t>(text);
 }
 
 std::optional<float> StringUtil::ParseFloat(std::string_view text) {
-    return ParseNumber<float>(text);
+    return ParseText<float>(text);
 }
 
 std::optional<bool> StringUtil::ParseBool(std::string_view text) {

@@ -47,8 +47,9 @@ struct StringUtil {
     /// The pieces between the separators, empty ones included. They point into `text`.
     static std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
     static std::string_view Trim(std::string_view text);
-    /// Lowers A to Z only.
+    /// These change A to Z only.
     static std::string ToLower(std::string_view text);
+    static std::string ToUpper(std::string_view text);
 
     /// These take the whole text or nothing; white space around it and a sign are allowed.
     static std::optional<int> ParseInt(std::string_view text);

@@ -37,7 +37,7 @@ std::string RunAes(std::string_view input, bool encrypt) {
         !EVP_CipherFinal_ex(aes.get(), Out(output) + body, &tail)) {
         throw std::runtime_error(encrypt ? "the text cannot be encrypted" : "the text was not encrypted with this key");
     }
-    output.resize(static_cast<size_t>(body + tail));
+    output.resize(static_cast<size_t>(body) + static_cast<size_t>(tail));
     return output;
 }
 

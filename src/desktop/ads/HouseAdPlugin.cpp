@@ -5,7 +5,7 @@
 #include "ads/bridge/Messages.h"
 #include "desktop/ads/AdDebugger.h"
 #include "engine/host/Application.h"
-#include "services/ParseText.h"
+#include "core/util/ParseText.h"
 #include "services/Seam.h"
 #include "services/remote/RemoteClients.h"
 

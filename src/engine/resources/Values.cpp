@@ -14,9 +14,8 @@ namespace {
 
 template <class Number>
 bool ParseNumber(std::string_view text, Number& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end;
+    const auto [stop, error] = std::from_chars(text.begin(), text.end(), value);
+    return error == std::errc() && stop == text.end();
 }
 
 /// Reads `Count` numbers, or one that stands for all.

@@ -12,12 +12,14 @@ public:
     /// 0 for as many as the width holds.
     int columns = 0;
 
+    /// How many cells a full row has.
+    int ColumnCount() const;
+
     SizeHint Measure(Axis axis) const override;
     void Describe(Fields& fields) override;
 
 private:
     void Plan(Axis axis, std::vector<Slot>& slots) const override;
-    int ColumnCount() const;
     /// The length of the block that `count` cells make.
     float BlockLength(Axis axis, int count) const;
 };

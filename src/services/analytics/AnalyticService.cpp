@@ -15,6 +15,7 @@
 #include "services/http/NetworkUtil.h"
 #include "services/native/MobileService.h"
 #include "services/remote/FirebaseService.h"
+#include "services/analytics/AnalyticConfig.h"
 
 namespace lantern {
 namespace {
@@ -47,13 +48,13 @@ Checklist DeveloperChecklist() {
 
 void AnalyticService::InitSDK() {
     const bool product = TestManager::Instance().product;
-    const Settings& settings = RunInstance<Settings>();
+    const std::string& appId = ThinkingAnalyticsConfig::APP_ID();
     FirebaseService::Instance().InitSDK();
     _allAnalyticItemDic = product ? Checklist{} : DeveloperChecklist();
     AnalyticUtil::Instance().InitFacebookSDK();
-    AnalyticUtil::Instance().InitThinkingAnalytics(settings.eventAnalyticsAppId, settings.eventAnalyticsUrl, product);
+    AnalyticUtil::Instance().InitThinkingAnalytics(appId, ThinkingAnalyticsConfig::SERVICE_URL(), product);
     if (EventAnalyticsClient* client = Seam<EventAnalyticsClient>::Get()) {
-        client->SetDynamicSuperProperties(settings.eventAnalyticsAppId,
+        client->SetDynamicSuperProperties(appId,
                                           TA_DynamicProperties::GetDynamicSuperProperties);
     }
 }
@@ -63,7 +64,7 @@ void AnalyticService::InitAdjust() {
     util.AdjustGetGoogleAdIdCallback.Add(this, [this](const std::string& id) { AdjustGetGoogleAdIdCallback(id); });
     util.AdjustAttributionChangedCallback.Add(this,
                                               [this](const EventDic& dic) { AdjustAttributionChangedCallback(dic); });
-    util.InitAdjustSDK(RunInstance<Settings>().attributionAppToken, TestManager::Instance().product);
+    util.InitAdjustSDK(AnalyticConfig::AdjustId(), TestManager::Instance().product);
 }
 
 void AnalyticService::LogEvent(std::string_view eventName, const EventDic& eventDic, bool adjustRevenue) {

@@ -8,7 +8,7 @@
 #include "engine/host/Clock.h"
 #include "engine/host/Dispatcher.h"
 #include "engine/scene/SceneObject.h"
-#include "services/ParseText.h"
+#include "core/util/ParseText.h"
 #include "services/Seam.h"
 
 namespace lantern {

@@ -1,6 +1,5 @@
 #include "services/backend/NetWorkParam.h"
 
-#include <cctype>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,17 +17,12 @@
 #include "services/native/MobileService.h"
 #include "services/native/PlatformUtil.h"
 #include "services/remote/FirebaseService.h"
+#include "core/util/StringUtil.h"
 
 namespace lantern {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string LanguageInCapitals() {
-    std::string code = LanguageService::Instance().GLanguageToLanguageStr();
-    for (char& character : code) character = static_cast<char>(std::toupper(character));
-    return code;
-}
 
 std::string ProgressText() {
     return fmt::format("coins_left:{};highest_level:{};userId:{};", StatusUtil::Coin(),
@@ -82,7 +76,7 @@ std::string NetWorkParam::FeedBackParam(const std::string& email, const std::str
         {"networktype", device.networkReachable ? "WIFI" : "NoNet"},
         {"email", email},
         {"uid", FirebaseService::Instance().UserPseudoId()},
-        {"language", LanguageInCapitals()},
+        {"language", StringUtil::ToUpper(LanguageService::Instance().GLanguageToLanguageStr())},
         {"country", PlatformUtil::GetCurrentCountry()},
         {"time", time},
         {"package", Application::kIdentifier},

@@ -10,9 +10,11 @@
 namespace lantern {
 
 /// Serves network pictures to image widgets from memory, the disk cache or the network: two disk loads and two
-/// downloads at a time, the newest request first. Dormant: no screen shows such a picture, and nothing places it.
+/// downloads at a time, the newest request first. Dormant: no screen shows such a picture.
 class NetImgService : public DrovMonoSingleton<NetImgService> {
 public:
+    static NetImgService& Instance() { return FindOrPlace("NetImgService"); }
+
     /// Makes the two cache folders.
     void Init();
     /// Of a widget's requests only the newest calls back, and only while the widget exists. A picture in memory is

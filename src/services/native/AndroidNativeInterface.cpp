@@ -98,9 +98,7 @@ std::string AndroidNativeInterface::GetCurrentCountry() {
     const auto subtags = StringUtil::Split(Device::Current().locale, "-");
     if (subtags.size() < 2) return "";
     const auto region = std::find_if(subtags.begin() + 1, subtags.end(), IsRegion);
-    std::string country(region == subtags.end() ? "" : *region);
-    for (char& character : country) character = static_cast<char>(std::toupper(character));
-    return country;
+    return region == subtags.end() ? "" : StringUtil::ToUpper(*region);
 }
 
 bool AndroidNativeInterface::HasDisplayCutout() {

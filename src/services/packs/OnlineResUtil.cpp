@@ -41,7 +41,7 @@ bool IsWholeArchive(const WebResponse& response, int size) {
 /// The archive's path; empty when it cannot be written.
 std::string SaveArchive(const std::string& bytes, int dataVersion) {
     const std::string folder = GameConfig::BaseDataPath() + "ZIP";
-    const std::string path = fmt::format("{}/{}.zip", folder, dataVersion);
+    std::string path = fmt::format("{}/{}.zip", folder, dataVersion);
     try {
         FileUtil::MakePrivateFolder(folder);
         FileUtil::Replace(path, bytes);

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "services/ParseText.h"
+#include "core/util/ParseText.h"
 #include "services/Seam.h"
 #include "services/analytics/AnalyticClients.h"
 #include "services/remote/FirebaseConfig.h"
@@ -13,9 +13,8 @@ namespace {
 /// App analytics knows whole numbers, doubles and texts. A 64-bit integer has always gone as text.
 EventValue ToAppAnalytics(const EventValue& parameter) {
     if (const int* number = std::get_if<int>(&parameter.value)) return std::int64_t{*number};
-    const bool isReal =
-        std::holds_alternative<float>(parameter.value) || std::holds_alternative<double>(parameter.value);
-    if (isReal) return ParseText<double>(parameter.ToString()).value_or(0);
+    if (const float* number = std::get_if<float>(&parameter.value)) return WidenAsWritten(*number);
+    if (std::holds_alternative<double>(parameter.value)) return parameter;
     return parameter.ToString();
 }
 

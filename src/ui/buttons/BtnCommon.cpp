@@ -48,9 +48,13 @@ void BtnCommon::RefreshBtnConfig(const BtnConfig& config) {
     if (_customTextType) RefreshText(config.TextColorType, config.TextFontType);
     RefreshBtnBg(config.BtnBgType);
     ImgTitleIcon->SetSprite(config.IconSprite);
-    // An image without a sprite is a solid block.
-    if (!config.IconSprite) ImgTitleIcon->Object().SetActive(false);
+    HideBlankIcon();
     TextTitle->LocalizationText(config.BtnTextData);
+}
+
+/// An image without a sprite is a solid block.
+void BtnCommon::HideBlankIcon() {
+    if (!ImgTitleIcon->GetSprite()) ImgTitleIcon->Object().SetActive(false);
 }
 
 void BtnCommon::RefreshBtnType(BtnType type) {
@@ -91,6 +95,7 @@ void BtnCommon::RefreshText(ColorType colorType, FontType fontType) {
 void BtnCommon::Refresh() {
     const BtnBgType background = _btnBgType;
     if (_btnType) RefreshBtnType(*_btnType);
+    HideBlankIcon();
     RefreshBtnBg(background);
     if (_customTextType) RefreshText(_textColorType, _textFontType);
 }

@@ -48,6 +48,8 @@ protected:
     void OnPressedChanged() override;
 
 private:
+    void HideBlankIcon();
+
     std::optional<BtnType> _btnType;
     BtnBgType _btnBgType = BtnBgType::BtnBgPrimary;
     ColorType _textColorType = ColorType::TitleSetting;

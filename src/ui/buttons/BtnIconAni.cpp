@@ -1,5 +1,7 @@
 #include "ui/buttons/BtnIconAni.h"
 
+#include "ui/extensions/SceneObjectExtension.h"
+
 namespace lantern {
 
 LANTERN_COMPONENT(BtnIconAni);
@@ -10,7 +12,7 @@ void BtnIconAni::Start() {
 
 void BtnIconAni::Lower(float depth) {
     for (std::size_t i = 0; i < _startY.size(); ++i) {
-        if (SceneObject* icon = ImgIconList[i]) icon->SetLocalPosition({icon->LocalPosition().x, _startY[i] - depth});
+        if (SceneObject* icon = ImgIconList[i]) SceneObjectExtension::SetLocalY(*icon, _startY[i] - depth);
     }
 }
 

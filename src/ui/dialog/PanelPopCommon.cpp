@@ -1,6 +1,7 @@
 #include "ui/dialog/PanelPopCommon.h"
 
 #include "engine/resources/Resources.h"
+#include "ui/extensions/SceneObjectExtension.h"
 
 namespace lantern {
 
@@ -15,7 +16,7 @@ constexpr float kTopButtonHeight = 384;
 constexpr float kBottomButtonHeight = 186;
 
 void SetY(const Component& part, float y) {
-    part.Object().SetAnchoredPosition({part.Object().AnchoredPosition().x, y});
+    SceneObjectExtension::SetAnchoredY(part.Object(), y);
 }
 
 void FillText(TextBase& text, const std::optional<TextData>& data) {

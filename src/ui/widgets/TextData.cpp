@@ -33,10 +33,10 @@ std::string TextArg::ToString() const {
 }
 
 std::optional<std::string> TextData::Resolve() const {
+    if (GLanguageKey && Text.empty() && ArgArray.empty()) return LanguageService::Instance().GetText(*GLanguageKey);
     if (TextFormat) return Fill(TextFormat->ToString(), Text.empty() ? ArgArray : std::vector<TextArg>{Text});
     if (!Text.empty()) return Text;
     if (!ArgArray.empty()) return ArgArray.front().ToString();
-    if (GLanguageKey) return LanguageService::Instance().GetText(*GLanguageKey);
     return std::nullopt;
 }
 

@@ -31,7 +31,7 @@ struct TextData {
     /// Filled from `ArgArray`. Without it the first argument is shown.
     std::optional<TextArg> TextFormat;
     std::vector<TextArg> ArgArray;
-    /// Shown when there is nothing else.
+    /// Shown when there are no arguments.
     std::optional<lantern::GLanguageKey> GLanguageKey;
     /// When not empty, it is the one argument.
     std::string Text;

@@ -60,6 +60,7 @@ int MipLevel(std::span<const UIVertex, 3> corners, const Affine& toPixels, Vec2 
 /// With an alpha of 0, premultiplied blending adds: so light needs no batch of its own.
 std::array<std::uint8_t, 4> Pack(Color color, bool adds) {
     const auto byte = [](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too hot for a call to lround.
         return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
     };
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
