@@ -1,7 +1,6 @@
-#include "core/database/SqliteService.h"
-
 #include <filesystem>
 
+#include "core/database/SqliteService.h"
 #include "core/util/FileUtil.h"
 #include "core/util/StringUtil.h"
 #include "support/CoreTest.h"

@@ -111,8 +111,12 @@ TEST_F(StatusTest, ADamagedFileIsKeptAndTheSecondCopyTakesItsPlace) {
         store.Save("Coin", 42);
     }
     const std::string whole = FileUtil::Read(Main());
-    const std::string damages[] = {"", whole.substr(0, 28), std::string(whole.size(), '\0'), "[1, 2]",
-                                   "{}" + std::string(9, '\0'), "{\"a\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
+    const std::string damages[] = {"",
+                                   whole.substr(0, 28),
+                                   std::string(whole.size(), '\0'),
+                                   "[1, 2]",
+                                   "{}" + std::string(9, '\0'),
+                                   "{\"a\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
     int number = 0;
     for (const std::string& damage : damages) {
         Overwrite(Main(), damage);

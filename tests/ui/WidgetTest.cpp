@@ -1,6 +1,8 @@
 #include "core/GEvents.h"
 #include "engine/audio/Audio.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/host/Application.h"
+#include "engine/scene/GridLayout.h"
 #include "services/Seam.h"
 #include "support/UiTest.h"
 #include "ui/dialog/PanelPopCommon.h"
@@ -12,8 +14,6 @@
 #include "ui/toasts/ToastManager.h"
 #include "ui/widgets/LayoutSegment.h"
 #include "ui/widgets/TextHyperlink.h"
-#include "engine/controls/ScrollView.h"
-#include "engine/scene/GridLayout.h"
 
 namespace lantern {
 namespace {

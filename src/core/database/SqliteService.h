@@ -35,7 +35,8 @@ public:
     SqliteService();
     ~SqliteService();
 
-    /// Opens the database and makes what is missing of it. A damaged one is set aside for a new one; on a full or read-only disk the rows are kept in memory.
+    /// Opens the database and makes what is missing of it. A damaged one is set aside for a new one; on a full or
+    /// read-only disk the rows are kept in memory.
     void Init();
     void SQLClose();
 

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/util/StringUtil.h"
 #include "core/util/JsonText.h"
+#include "core/util/StringUtil.h"
 
 namespace lantern {
 namespace {

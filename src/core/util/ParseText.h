@@ -8,7 +8,8 @@
 
 namespace lantern {
 
-/// The number that is the whole text, white space and a plus sign aside; nothing for any other text, or one out of range.
+/// The number that is the whole text, white space and a plus sign aside; nothing for any other text, or one out of
+/// range.
 template <class Number>
 std::optional<Number> ParseText(std::string_view text) {
     text = StringUtil::Trim(text);

@@ -6,8 +6,8 @@
 
 #include <fmt/core.h>
 
-#include "core/util/StringUtil.h"
 #include "core/util/ParseText.h"
+#include "core/util/StringUtil.h"
 
 namespace lantern {
 namespace {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "ads/bridge/Messages.h"
+#include "core/util/ParseText.h"
 #include "desktop/ads/AdDebugger.h"
 #include "engine/host/Application.h"
-#include "core/util/ParseText.h"
 #include "services/Seam.h"
 #include "services/remote/RemoteClients.h"
 

@@ -10,12 +10,12 @@
 #include "core/tables/TemplateService.h"
 #include "engine/host/Application.h"
 #include "services/Seam.h"
+#include "services/analytics/AnalyticConfig.h"
 #include "services/analytics/AnalyticUtil.h"
 #include "services/backend/NetworkRequestUtil.h"
 #include "services/http/NetworkUtil.h"
 #include "services/native/MobileService.h"
 #include "services/remote/FirebaseService.h"
-#include "services/analytics/AnalyticConfig.h"
 
 namespace lantern {
 namespace {
@@ -54,8 +54,7 @@ void AnalyticService::InitSDK() {
     AnalyticUtil::Instance().InitFacebookSDK();
     AnalyticUtil::Instance().InitThinkingAnalytics(appId, ThinkingAnalyticsConfig::SERVICE_URL(), product);
     if (EventAnalyticsClient* client = Seam<EventAnalyticsClient>::Get()) {
-        client->SetDynamicSuperProperties(appId,
-                                          TA_DynamicProperties::GetDynamicSuperProperties);
+        client->SetDynamicSuperProperties(appId, TA_DynamicProperties::GetDynamicSuperProperties);
     }
 }
 

@@ -4,11 +4,11 @@
 
 #include "core/config/Settings.h"
 #include "core/util/JsonUtils.h"
+#include "core/util/ParseText.h"
 #include "core/util/Util.h"
 #include "engine/host/Clock.h"
 #include "engine/host/Dispatcher.h"
 #include "engine/scene/SceneObject.h"
-#include "core/util/ParseText.h"
 #include "services/Seam.h"
 
 namespace lantern {

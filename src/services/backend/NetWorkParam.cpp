@@ -1,11 +1,11 @@
 #include "services/backend/NetWorkParam.h"
 
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/language/LanguageService.h"
 #include "core/status/StatusUtil.h"
+#include "core/util/StringUtil.h"
 #include "core/util/Util.h"
 #include "engine/host/Application.h"
 #include "engine/host/Clock.h"
@@ -17,7 +17,6 @@
 #include "services/native/MobileService.h"
 #include "services/native/PlatformUtil.h"
 #include "services/remote/FirebaseService.h"
-#include "core/util/StringUtil.h"
 
 namespace lantern {
 namespace {

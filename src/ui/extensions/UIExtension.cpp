@@ -5,9 +5,9 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/motion/Timer.h"
+#include "engine/render/Image.h"
 #include "engine/scene/GridLayout.h"
 #include "engine/scene/LayoutPass.h"
-#include "engine/render/Image.h"
 #include "services/images/NetImgService.h"
 
 namespace lantern {

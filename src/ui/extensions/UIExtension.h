@@ -18,7 +18,9 @@ struct UIExtension {
     static void Top(SceneObject& rect, float up) { rect.SetOffsets(rect.OffsetMin(), {rect.OffsetMax().x, -up}); }
     static void Bottom(SceneObject& rect, float down) { rect.SetOffsets({rect.OffsetMin().x, down}, rect.OffsetMax()); }
     static void Left(SceneObject& rect, float left) { rect.SetOffsets({left, rect.OffsetMin().y}, rect.OffsetMax()); }
-    static void Right(SceneObject& rect, float right) { rect.SetOffsets(rect.OffsetMin(), {-right, rect.OffsetMax().y}); }
+    static void Right(SceneObject& rect, float right) {
+        rect.SetOffsets(rect.OffsetMin(), {-right, rect.OffsetMax().y});
+    }
     /// The middle of the rectangle in world space, wherever its pivot is.
     static Vec2 CenterPoint(const SceneObject& rect) { return rect.WorldBounds().Center(); }
     /// Moves the pivot and leaves the rectangle where it is.
