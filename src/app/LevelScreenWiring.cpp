@@ -5,6 +5,7 @@
 #include "screens/hud/PanelGame.h"
 #include "screens/loss/PanelPopNoMoreMove.h"
 #include "screens/loss/PanelPopProp.h"
+#include "screens/rating/PanelPopRate.h"
 
 namespace lantern {
 
@@ -35,10 +36,18 @@ public:
     }
 };
 
+class RatePopUp final : public RateScreen {
+public:
+    void PushRate(Action onFinished) override {
+        UIController::TopController().PushPanel<PanelPopRate>({.FinishCallBack = std::move(onFinished)});
+    }
+};
+
 }  // namespace
 
 void PlugLevelScreens() {
     Seam<LevelScreens>::Plug<GameScreens>();
+    Seam<RateScreen>::Plug<RatePopUp>();
 }
 
 }  // namespace lantern

@@ -16,6 +16,7 @@
 #include "screens/QuitQuestion.h"
 #include "screens/hud/PanelGame.h"
 #include "screens/settings/PanelPopSetting.h"
+#include "screens/themes/PanelPopTheme.h"
 
 namespace lantern {
 
@@ -62,6 +63,7 @@ void PanelHome::WireWhileIdle(Button* button, void (PanelHome::*handler)()) {
 void PanelHome::WireEvents() {
     WireWhileIdle(BtnPlay, &PanelHome::OnPlayClick);
     WireWhileIdle(BtnSetting, &PanelHome::OnBtnSettingClick);
+    WireWhileIdle(BtnTheme, &PanelHome::OnThemeClick);
     WireWhileIdle(BtnTrophyBg, &PanelHome::OnTrophyClick);
     RegisterAnimation(kArrivedEvent, [this] { OnArrived(); });
     RegisterAnimation(kLeftEvent, [this] { OnLeft(); });
@@ -82,6 +84,10 @@ void PanelHome::OnPlayClick() {
 
 void PanelHome::OnBtnSettingClick() {
     Controller()->PushPanel<PanelPopSetting>({.FromGame = false});
+}
+
+void PanelHome::OnThemeClick() {
+    Controller()->PushPanel<PanelPopTheme>();
 }
 
 void PanelHome::OnBtnEscapeClick() {

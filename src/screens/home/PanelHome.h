@@ -62,6 +62,7 @@ private:
     void InitUI();
     void OnPlayClick();
     void OnBtnSettingClick();
+    void OnThemeClick();
 
     void Zoom(const char* sound, const char* clip);
     void OnArrived();

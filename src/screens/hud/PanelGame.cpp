@@ -12,6 +12,7 @@
 #include "screens/QuitQuestion.h"
 #include "screens/home/PanelHome.h"
 #include "screens/settings/PanelPopSetting.h"
+#include "screens/themes/PanelPopTheme.h"
 
 // The screen's life, its ways out and its developer buttons. The files beside this one hold the rest, by job.
 
@@ -119,6 +120,10 @@ void PanelGame::OnBtnCompleteClick() {
 
 void PanelGame::OnBtnRestartClick() {
     GameManager::Instance().RestartGame();
+}
+
+void PanelGame::OnBtnThemeClick() {
+    Controller()->PushPanel<PanelPopTheme>();
 }
 
 void PanelGame::OnAutoMatchClick() {

@@ -66,8 +66,9 @@ public:
     void InitTask();
     void PlayTaskToastAni(Action onComplete);
 
-    // No button of the shipped layout calls these two.
+    // No button of the shipped layout calls these.
     void OnBtnRestartClick();
+    void OnBtnThemeClick();
     void OnAutoMatchClick();
 
     void OnBtnEscapeClick() override;

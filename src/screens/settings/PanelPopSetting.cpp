@@ -3,7 +3,10 @@
 #include "board/flow/GameManager.h"
 #include "core/sound/SoundUtil.h"
 #include "core/status/StatusUtil.h"
+#include "screens/about/PanelPopAbout.h"
+#include "screens/feedback/PanelPopFeedback.h"
 #include "screens/hud/PanelGame.h"
+#include "screens/themes/PanelPopTheme.h"
 
 namespace lantern {
 
@@ -48,6 +51,15 @@ void InitSwitch(CellSetting& cell, GLanguageKey caption, bool on, void (*apply)(
     };
 }
 
+template <class Target>
+void InitLink(CellSetting& cell, GLanguageKey caption) {
+    cell.Init(caption);
+    cell.OnCellClick = [](bool) {
+        SoundUtil::PlaySound(GSoundKey::Eff_btn_click);
+        UIController::TopController().PushPanel<Target>();
+    };
+}
+
 }  // namespace
 
 void PanelPopSetting::OnOpen() {
@@ -70,9 +82,9 @@ void PanelPopSetting::InitSwitches() {
 }
 
 void PanelPopSetting::InitLinks() {
-    CellSettingTheme->Init(GLanguageKey::setting_theme);
-    CellSettingFeedback->Init(GLanguageKey::feedback_title);
-    CellSettingAbout->Init(GLanguageKey::common_about);
+    InitLink<PanelPopTheme>(*CellSettingTheme, GLanguageKey::setting_theme);
+    InitLink<PanelPopFeedback>(*CellSettingFeedback, GLanguageKey::feedback_title);
+    InitLink<PanelPopAbout>(*CellSettingAbout, GLanguageKey::common_about);
 }
 
 void PanelPopSetting::Arrange() {
