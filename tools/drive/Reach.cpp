@@ -3,10 +3,20 @@
 #include <glm/common.hpp>
 
 #include "engine/controls/Button.h"
+#include "engine/controls/InputField.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Scene.h"
 
 namespace lantern {
+
+namespace {
+
+bool TakesTaps(const Component& component) {
+    const auto* button = dynamic_cast<const Button*>(&component);
+    return button ? button->interactable : dynamic_cast<const InputField*>(&component) != nullptr;
+}
+
+}  // namespace
 
 std::optional<Vec2> PointThatPresses(const SceneObject& object, const HitTest& hitTest) {
     const Rect screen{Vec2(0), Device::Current().screenSize};
@@ -23,8 +33,8 @@ std::optional<Vec2> PointThatPresses(const SceneObject& object, const HitTest& h
 std::vector<ReachableButton> ReachableButtons() {
     const HitTest hitTest;
     std::vector<ReachableButton> reachable;
-    for (const Button* button : Scene::Instance().Root().GetComponentsInChildren<Button>()) {
-        if (!button->IsActiveAndEnabled() || !button->interactable) continue;
+    for (const Component* button : Scene::Instance().Root().GetComponentsInChildren<Component>()) {
+        if (!button->IsActiveAndEnabled() || !TakesTaps(*button)) continue;
         if (const auto point = PointThatPresses(button->Object(), hitTest)) {
             reachable.push_back({&button->Object(), *point});
         }

@@ -15,7 +15,7 @@ struct ReachableButton {
     Vec2 screenPoint;
 };
 
-/// The buttons that a finger could press now, in the order of the hierarchy.
+/// The buttons and text fields that a finger could press now, in the order of the hierarchy.
 std::vector<ReachableButton> ReachableButtons();
 
 }  // namespace lantern

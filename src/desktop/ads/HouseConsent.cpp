@@ -4,17 +4,18 @@
 
 #include "ads/bridge/Messages.h"
 #include "core/config/Settings.h"
+#include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
+#include "engine/host/RunInstance.h"
 #include "core/util/StringUtil.h"
 #include "core/util/Util.h"
 #include "desktop/ads/ConsentDialog.h"
-#include "engine/host/Device.h"
 
 namespace lantern {
 namespace {
 
 std::string AnswerPath() {
-    return Device::Current().dataFolder + "/ad-consent.txt";
+    return DataFolder::PathOf(DataFolder::kAdConsent);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "core/config/Settings.h"
+#include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
 #include "core/util/JsonUtils.h"
 #include "core/util/Util.h"
-#include "engine/host/Device.h"
 #include "engine/host/Dispatcher.h"
 #include "services/http/WebRequest.h"
 
@@ -15,7 +15,7 @@ namespace lantern {
 namespace {
 
 std::string KeptValuesPath() {
-    return Device::Current().dataFolder + "/remote-config.json";
+    return DataFolder::PathOf(DataFolder::kRemoteConfig);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <system_error>
 
+#include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
 #include "core/util/Util.h"
 #include "engine/host/Clock.h"
-#include "engine/host/Device.h"
 
 namespace lantern {
 namespace {
@@ -23,7 +23,7 @@ std::string DrawId(const std::string& path) {
 }  // namespace
 
 DeviceIdentity::DeviceIdentity() {
-    const std::string path = Device::Current().dataFolder + "/device-id";
+    const std::string path = DataFolder::PathOf(DataFolder::kDeviceId);
     _deviceId = DrawId(path);
     try {
         const std::string kept = FileUtil::Exists(path) ? FileUtil::Read(path) : "";

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
 #include "engine/host/Clock.h"
-#include "engine/host/Device.h"
 
 namespace lantern {
 namespace {
@@ -41,12 +41,12 @@ void DropOlderHalf(const std::string& path) {
 }  // namespace
 
 std::string ServiceLog::Path() {
-    return Device::Current().dataFolder + "/services.jsonl";
+    return DataFolder::PathOf(DataFolder::kServiceLog);
 }
 
 void ServiceLog::Write(const Record& record) {
     try {
-        if (Append(Path(), LineOf(record)) > kMaxBytes) DropOlderHalf(Path());
+        if (!DataFolder::IsErased() && Append(Path(), LineOf(record)) > kMaxBytes) DropOlderHalf(Path());
     } catch (const std::system_error& error) {
         Logger::Warning("[ServiceLog] {}", error.what());
     }

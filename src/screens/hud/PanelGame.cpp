@@ -10,6 +10,7 @@
 #include "events/race/HustleManager.h"
 #include "events/race/PanelPopRaceTip.h"
 #include "screens/QuitQuestion.h"
+#include "screens/developer/PanelPopCheat.h"
 #include "screens/home/PanelHome.h"
 #include "screens/settings/PanelPopSetting.h"
 #include "screens/themes/PanelPopTheme.h"
@@ -35,6 +36,7 @@ void PanelGame::WireEvents() {
     Wire(BtnHint, &PanelGame::OnHintClick);
     Wire(BtnUndo, &PanelGame::OnUndoClick);
     Wire(BtnComplete, &PanelGame::OnBtnCompleteClick);
+    Wire(BtnCheat, [this] { Controller()->PushPanel<PanelPopCheat>(UILevel::PopUI, /*animation=*/false); });
 
     Listen<GEvent_Theme_Change_Current>(&PanelGame::OnThemeChange);
     Listen<GEvent_Game_Init_Complete>(&PanelGame::OnGameInitComplete);

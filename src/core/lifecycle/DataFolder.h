@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lantern {
+
+/// The folder of the player's data. It may be one that the player chose and keeps other things in, so the game has to
+/// know which entries are its own: whatever it stores outside `GameConfig::BaseDataPath` is named here.
+struct DataFolder {
+    static constexpr std::string_view kDeviceId = "device-id";
+    static constexpr std::string_view kRemoteConfig = "remote-config.json";
+    static constexpr std::string_view kServiceLog = "services.jsonl";
+    static constexpr std::string_view kAdConsent = "ad-consent.txt";
+
+    static std::string PathOf(std::string_view name);
+
+    /// Closes the stores for good and deletes the game's own files, and the folder if that empties it. False when
+    /// something could not be deleted. Either way the game must quit afterwards.
+    static bool Erase();
+    /// From then on nothing may be written there.
+    static bool IsErased();
+};
+
+}  // namespace lantern
