@@ -31,6 +31,17 @@ std::string Scenario::TopPanel() {
     return panels.empty() ? "" : panels.back();
 }
 
+std::string Scenario::TextOf(std::string_view name) {
+    const Json texts = State()["texts"];
+    const auto found = std::ranges::find_if(texts, [&](const Json& text) { return text["name"] == name; });
+    return found == texts.end() ? "" : found->at("text");
+}
+
+bool Scenario::Shows(std::string_view words) {
+    const Json texts = State()["texts"];
+    return std::ranges::any_of(texts, [&](const Json& text) { return text["text"] == words; });
+}
+
 bool Scenario::CanTap(std::string_view button) {
     return std::ranges::any_of(ReachableButtons(), [&](const auto& each) { return each.object->Name() == button; });
 }

@@ -24,15 +24,6 @@ class Screens : public BoardScenario {
 protected:
     std::vector<std::string> Panels() { return State()["panels"]; }
 
-    /// Empty when no text of that name is shown.
-    std::string TextOf(std::string_view name) {
-        const Json texts = State()["texts"];
-        for (const Json& text : texts) {
-            if (text["name"] == name) return text["text"];
-        }
-        return "";
-    }
-
     void QuitToHome() {
         Do("back");
         Tap("TextAction");

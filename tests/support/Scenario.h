@@ -35,6 +35,10 @@ protected:
     Json Status(const std::string& key) { return Do("status")["status"].at(key); }
 
     std::string TopPanel();
+    /// Of the top panel or a toast; empty when no text of that name is shown.
+    std::string TextOf(std::string_view name);
+    /// Whether the top panel or a toast shows these words.
+    bool Shows(std::string_view words);
     bool CanTap(std::string_view button);
     /// Runs frames until `done`. Throws, which ends the test, when that takes longer than `seconds` of game time.
     void Await(std::string_view what, const std::function<bool()>& done, double seconds = 20);
