@@ -139,7 +139,8 @@ TEST_F(FeedbackScenario, TheStarsTakeOnlyDragsThatStartNearThemAndAClickWithinOn
     LaunchInLevel(2);
     AskForRating();
     const PanelPopRate& panel = *UIKit::GetPanel<PanelPopRate>();
-    for (const Vec2 start : {Star(1) + Vec2(0, 103), Star(1) - Vec2(103, 0), Star(5) + Vec2(203, 0)}) Drag(start, Star(3));
+    for (const Vec2 start : {Star(1) + Vec2(0, 103), Star(1) - Vec2(103, 0), Star(5) + Vec2(203, 0)})
+        Drag(start, Star(3));
     EXPECT_EQ(panel.StarCount, 0);
 
     Input::Instance().PointerDown(0, Star(1) - Vec2(90, 0));

@@ -231,15 +231,19 @@ TEST_F(SettingsScenario, TheDeveloperPanelRefusesBadNumbersBeforeAnythingChanges
     LaunchAsDeveloper();
     const auto stored = [this] {
         Json status = Do("status")["status"];
-        status.erase("TotalActiveSecond");
+        status.erase("UserActiveTime");
         return status;
     };
     const Json before = stored();
     constexpr const char* kRefused[][3] = {
-        {"InputFieldLevel", "0", "BtnClassicLevel"},          {"InputFieldLevel", "-4", "BtnClassicLevel"},
-        {"InputFieldLevel", "2147483647", "BtnClassicLevel"}, {"InputFieldLevel", "1.5", "BtnClassicLevel"},
-        {"InputFieldHint", "2147483647", "BtnHint"},          {"InputFieldCoin", "99999999999", "BtnCoin"},
-        {"InputSetHustleTime", "2147483647", "BtnSetHustleTime"}, {"InputHustleCfg", "1", "BtnHustleCfg"},
+        {"InputFieldLevel", "0", "BtnClassicLevel"},
+        {"InputFieldLevel", "-4", "BtnClassicLevel"},
+        {"InputFieldLevel", "2147483647", "BtnClassicLevel"},
+        {"InputFieldLevel", "1.5", "BtnClassicLevel"},
+        {"InputFieldHint", "2147483647", "BtnHint"},
+        {"InputFieldCoin", "99999999999", "BtnCoin"},
+        {"InputSetHustleTime", "2147483647", "BtnSetHustleTime"},
+        {"InputHustleCfg", "1", "BtnHustleCfg"},
         {"InputEventCfg", "many", "BtnEventCfg"},
     };
     for (const auto& [field, text, button] : kRefused) {
@@ -250,9 +254,9 @@ TEST_F(SettingsScenario, TheDeveloperPanelRefusesBadNumbersBeforeAnythingChanges
 
 TEST_F(SettingsScenario, TheDeveloperPanelsControlsReachTheirManagers) {
     LaunchAsDeveloper();
-    const int hints = StatusUtil::HintCount();
+    const int hints = StatusUtil::Hint();
     Enter("InputFieldHint", "5", "BtnHint");
-    EXPECT_EQ(StatusUtil::HintCount(), hints + 5);
+    EXPECT_EQ(StatusUtil::Hint(), hints + 5);
     const int coins = StatusUtil::Coin();
     Enter("InputFieldCoin", "70", "BtnCoin");
     EXPECT_EQ(StatusUtil::Coin(), coins + 70);
@@ -292,7 +296,8 @@ TEST_F(SettingsScenario, ClearingTheDataLeavesOnlyWhatIsNotTheGames) {
     Quit();
 
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) left.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+        left.push_back(entry.path().filename());
     EXPECT_THAT(left, testing::UnorderedElementsAre("status.json.mine", "notes.txt"));
 }
 

@@ -41,7 +41,7 @@
     /* Keys */                                                           \
     SETTING(std::string, MD5_Key, "")                                    \
     SETTING(std::string, feedbackApiKey, "")                             \
-    SETTING(std::string, developerUnlock, "") \
+    SETTING(std::string, developerUnlock, "")                            \
     SETTING(std::string, EncryptKeyWord, "")
 
 namespace lantern {

@@ -6,10 +6,10 @@
 #include "core/config/Settings.h"
 #include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
-#include "engine/host/RunInstance.h"
 #include "core/util/StringUtil.h"
 #include "core/util/Util.h"
 #include "desktop/ads/ConsentDialog.h"
+#include "engine/host/RunInstance.h"
 
 namespace lantern {
 namespace {

@@ -9,7 +9,8 @@ LANTERN_COMPONENT(PanelPopCheatOnlineRes);
 
 void PanelPopCheatOnlineRes::OnOpen() {
     WireClose([this] { CloseSelf(/*animation=*/false); });
-    TxtLable->LocalizationText("本地版本：{0}\n线上版本：{1}", StatusConfig::DataVersion(), OnlineResUtil::OnlineVersion());
+    TxtLable->LocalizationText("本地版本：{0}\n线上版本：{1}", StatusConfig::DataVersion(),
+                               OnlineResUtil::OnlineVersion());
 }
 
 }  // namespace lantern

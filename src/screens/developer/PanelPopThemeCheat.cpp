@@ -43,15 +43,16 @@ std::string TileBackLines() {
 }
 
 std::string BackgroundLines() {
-    return fmt::format("【壁纸】\n当前壁纸：{}\n壁纸序号：{}\n", NameInUse(BgTheme, "theme_bg_item_"), NumberInUse(BgTheme)) +
+    return fmt::format("【壁纸】\n当前壁纸：{}\n壁纸序号：{}\n", NameInUse(BgTheme, "theme_bg_item_"),
+                       NumberInUse(BgTheme)) +
            CycleLines(GameConfig::RandomGameBgThemeStartLevel, GameConfig::RandomGameBgThemeLevelCount,
                       static_cast<int>(StatusUtil::RandomGameBgThemeIndexSet().size()),
                       StatusUtil::CurrentRandomGameBgThemeGroupIndex());
 }
 
 std::string FaceLines() {
-    return fmt::format("【麻将牌值皮肤】\n当前牌值皮肤：{}\n牌值皮肤序号：{}\n", NameInUse(TileValueTheme, "theme_front_item_"),
-                       NumberInUse(TileValueTheme));
+    return fmt::format("【麻将牌值皮肤】\n当前牌值皮肤：{}\n牌值皮肤序号：{}\n",
+                       NameInUse(TileValueTheme, "theme_front_item_"), NumberInUse(TileValueTheme));
 }
 
 }  // namespace

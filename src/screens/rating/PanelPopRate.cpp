@@ -30,8 +30,8 @@ void ShowHudTop(bool show) {
 /// Nobody waits for the answer: the player is thanked either way.
 void PostMessage(const std::string& message) {
     const FeedBackData data(FeedBackEntry::RateUs, {{"lastVersion", StatusUtil::UpdateFromVersion()}}, message);
-    NetworkUtil::SendPostRequest(GameConfig::FEEDBACK_URL(),
-                                 NetWorkParam::FeedBackParam(data.emailtr, data.contentStr, data.lstUrl, data.otherInfo));
+    NetworkUtil::SendPostRequest(GameConfig::FEEDBACK_URL(), NetWorkParam::FeedBackParam(data.emailtr, data.contentStr,
+                                                                                         data.lstUrl, data.otherInfo));
 }
 
 PanelPopCommonData Thanks() {

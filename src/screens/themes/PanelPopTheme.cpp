@@ -80,9 +80,8 @@ CellBGTheme& PanelPopTheme::AddCell(const ThemeData& theme, SceneObject& content
     object->SetScale(1);
     const Ref<CellBGTheme> cell = object->GetComponent<CellBGTheme>();
     cell->SetData(CellDataOf(theme));
-    cell->GetBtn().OnClick.Add(cell, [self = Ref(this), kind = theme.PropType, id = theme.Id] {
-        self->SetSelectTheme(kind, id);
-    });
+    cell->GetBtn().OnClick.Add(
+        cell, [self = Ref(this), kind = theme.PropType, id = theme.Id] { self->SetSelectTheme(kind, id); });
     return *cell;
 }
 

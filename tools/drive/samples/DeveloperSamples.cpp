@@ -10,11 +10,8 @@ namespace lantern {
 namespace {
 
 const PanelSamples kSamples{
-    Sample<PanelPopCheat>(),
-    Sample<PanelPopAnalytic>(),
-    Sample<PanelPopFirebase>(),
-    Sample<PanelPopCheatOnlineRes>(),
-    Sample<PanelPopThemeCheat>(),
+    Sample<PanelPopCheat>(),          Sample<PanelPopAnalytic>(),   Sample<PanelPopFirebase>(),
+    Sample<PanelPopCheatOnlineRes>(), Sample<PanelPopThemeCheat>(),
 };
 
 }  // namespace

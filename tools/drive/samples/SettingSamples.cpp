@@ -12,14 +12,10 @@ namespace lantern {
 namespace {
 
 const PanelSamples kSamples{
-    Sample<PanelPopSetting>(),
-    Sample<PanelPopSetting>([] { return PanelPopSettingData{.FromGame = false}; }, "home"),
-    Sample<PanelPopLanguage>(),
-    Sample<PanelPopTheme>(),
-    Sample<PanelPopAbout>(),
-    Sample<PanelPopPrivacy>(),
-    Sample<PanelPopRate>(),
-    Sample<PanelPopFeedback>(),
+    Sample<PanelPopSetting>(),  Sample<PanelPopSetting>([] { return PanelPopSettingData{.FromGame = false}; }, "home"),
+    Sample<PanelPopLanguage>(), Sample<PanelPopTheme>(),
+    Sample<PanelPopAbout>(),    Sample<PanelPopPrivacy>(),
+    Sample<PanelPopRate>(),     Sample<PanelPopFeedback>(),
 };
 
 }  // namespace
