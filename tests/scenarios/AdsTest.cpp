@@ -20,8 +20,11 @@ TEST_F(Ads, AWinFromTheSecondDayOnBringsAnInterstitialThatClosesAtOnce) {
     Deal({{.pos = {1, 1, 0}}, {.pos = {5, 1, 0}}}, 11);
     ClearBoard();
     Await("the interstitial", [this] { return State()["ad"] == "interstitial"; });
+    Do("wait 20");
     Do("tap BtnAdClose");
     EXPECT_EQ(State()["ad"], "");
+    EXPECT_FALSE(CanTap("BtnNext")) << "the celebration has waited for the player";
+    Await("its end", [this] { return CanTap("BtnNext"); });
 }
 
 TEST_F(Ads, TheDriverCanMakeEachKindOfTrouble) {

@@ -230,6 +230,20 @@ TEST_F(BoardPlay, AShuffleIsRefusedWhileAPairIsAsGoodAsMatched) {
     }
 }
 
+TEST_F(BoardPlay, TheEndOfTheDealDoesNotFreeAPairThatIsTurningOver) {
+    std::vector<Tile> tiles{{kA, 1}, {kB, 1, true}};
+    for (int i = 0; i < 40; ++i) tiles.push_back({{1 + i % 8 * 2, 1, i / 8}, 2});
+    Deal(tiles);
+    for (int deal = 0; deal < 4; ++deal) {
+        GameManager::Instance().RestartGame();
+        // The lowest layer lands first, and can be played while the others are still in the air.
+        while (!TileAt(kA).GetEnable()) Do("wait 0.017");
+        Board().Match(TileAt(kA), TileAt(kB));
+        Do("wait 0.25");
+        EXPECT_FALSE(TileAt(kA).GetEnable() || TileAt(kB).GetEnable());
+    }
+}
+
 TEST_F(BoardPlay, AShuffleEndsTheHintTheComboTheHistoryAndAHeldPress) {
     DealPairs();
     PlayPair(kA, kB);

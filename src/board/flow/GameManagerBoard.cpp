@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "board/flow/GameManager.h"
-#include "board/flow/LevelReport.h"
+#include "board/items/ItemManager.h"
 #include "board/play/GameController.h"
 
 namespace lantern {
@@ -38,7 +38,7 @@ void GameManager::CancelDrag() {
 }
 
 void GameManager::Undo(const UndoHistoryData& record) {
-    LevelReport::Undo();
+    ItemManager::Instance().UseItemCountAnalytice(GEnum::ItemType::Undo);
     Board().Undo(record);
 }
 

@@ -19,11 +19,6 @@ constexpr std::array kMilestoneLevels{1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  
 /// In the order of `ComboGrade`.
 constexpr std::array kGradeNames{"None", "SPlus", "S", "A", "B", "C"};
 
-EventDic CurrentLevel() {
-    return {{GAnalyticKey::ParamLv, StatusUtil::CurrentClassicLevelIndex() + 1},
-            {GAnalyticKey::ParamMode, GAnalyticKey::ParamClassic}};
-}
-
 void Log(std::string_view name, const EventDic& parameters = {}) {
     AnalyticService::Instance().LogEvent(name, parameters);
 }
@@ -48,6 +43,11 @@ void ReportEarlyProgress() {
 
 }  // namespace
 
+EventDic LevelReport::CurrentLevel() {
+    return {{GAnalyticKey::ParamLv, StatusUtil::CurrentClassicLevelIndex() + 1},
+            {GAnalyticKey::ParamMode, GAnalyticKey::ParamClassic}};
+}
+
 void LevelReport::Start() {
     Log(GAnalyticKey::stage_start, CurrentLevel());
 }
@@ -58,12 +58,6 @@ void LevelReport::Restart() {
 
 void LevelReport::Loss() {
     Log(GAnalyticKey::stage_fail, CurrentLevel());
-}
-
-void LevelReport::Undo() {
-    EventDic parameters = CurrentLevel();
-    parameters.Set(GAnalyticKey::ParamItem, GAnalyticKey::ParamUndo);
-    Log(GAnalyticKey::prop_used, parameters);
 }
 
 void LevelReport::Win(double seconds) {

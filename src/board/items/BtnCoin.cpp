@@ -1,6 +1,7 @@
 #include "board/items/BtnCoin.h"
 
 #include <array>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -22,7 +23,8 @@ std::string Abbreviated(int coins) {
     double value = coins;
     size_t suffix = 0;
     for (; value >= 1000 && suffix + 1 < kSuffixes.size(); ++suffix) value /= 1000;
-    return fmt::format("{:.1f}{}", value, kSuffixes[suffix]);
+    // Left to itself, the formatter would round a half to the even digit.
+    return fmt::format("{:.1f}{}", std::round(value * 10) / 10, kSuffixes[suffix]);
 }
 
 }  // namespace

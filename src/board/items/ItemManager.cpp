@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/flow/LevelReport.h"
 #include "core/GEvents.h"
 #include "core/status/StatusUtil.h"
 #include "engine/host/Bus.h"
@@ -30,11 +31,6 @@ const ItemKind& KindOf(GEnum::ItemType type) {
     return kKinds.at(static_cast<size_t>(type));
 }
 
-EventDic LevelFacts() {
-    return {{GAnalyticKey::ParamLv, StatusUtil::CurrentClassicLevelIndex() + 1},
-            {GAnalyticKey::ParamMode, GAnalyticKey::ParamClassic}};
-}
-
 }  // namespace
 
 int ItemManager::GetItemCount(GEnum::ItemType type) const {
@@ -45,7 +41,7 @@ int ItemManager::GetItemCount(GEnum::ItemType type) const {
 void ItemManager::AddItemCount(GEnum::ItemType type, int count, std::string_view way) {
     const ItemKind& kind = KindOf(type);
     if (kind.count) kind.setCount(kind.count() + count);
-    EventDic facts = LevelFacts();
+    EventDic facts = LevelReport::CurrentLevel();
     facts.Set(GAnalyticKey::ParamAmount, count);
     facts.Set(GAnalyticKey::ParamItem, kind.name);
     facts.Set(GAnalyticKey::ParamWay, way);
@@ -67,7 +63,7 @@ bool ItemManager::UseItemCount(GEnum::ItemType type, int count) {
 }
 
 void ItemManager::UseItemCountAnalytice(GEnum::ItemType type) {
-    EventDic facts = LevelFacts();
+    EventDic facts = LevelReport::CurrentLevel();
     facts.Set(GAnalyticKey::ParamItem, KindOf(type).name);
     AnalyticService::Instance().LogEvent(GAnalyticKey::prop_used, facts);
 }

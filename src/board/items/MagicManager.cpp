@@ -52,11 +52,8 @@ void MagicManager::CancelTrails() {
 }
 
 void MagicManager::FlyTrail(std::vector<Vec2> path, SceneObject& root) {
-    SceneObject* trail = PoolManager::Instance().GetObjectFromPool(ObjectPoolName::EFX_MAGIC_TRAIL_POOL, false);
+    SceneObject* trail = BorrowInto(ObjectPoolName::EFX_MAGIC_TRAIL_POOL, root, path.front());
     if (!trail) return;
-    trail->SetParent(&root);
-    trail->SetScale(1);
-    trail->SetLocalPosition(path.front());
     trail->SetActive(true);
     _trails.ReturnAfter(*trail, Sequence(trail).Append(Tween::PathLocal(trail, std::move(path), kTrailSeconds)));
 }

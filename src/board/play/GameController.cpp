@@ -1,5 +1,7 @@
 #include "board/play/GameController.h"
 
+#include <algorithm>
+
 #include "board/items/MagicManager.h"
 #include "board/play/UndoManager.h"
 #include "board/rules/Cover.h"
@@ -53,7 +55,11 @@ void GameController::CheckLocalClickState(TilePos centre) {
 }
 
 void GameController::SetCellTileClickEnable(bool enable) {
-    for (const auto& [pos, tile] : _dicTileDatas) tile->SetEnable(enable);
+    for (const auto& [pos, tile] : _dicTileDatas) SetTileEnable(*tile, enable);
+}
+
+void GameController::SetTileEnable(CellTile& tile, bool enable) const {
+    tile.SetEnable(enable && std::ranges::count(_promisedTiles, &tile, &TileRef::Get) == 0);
 }
 
 void GameController::DoFadeShadow(float endValue, float time) {

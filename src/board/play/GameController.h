@@ -8,6 +8,7 @@
 
 #include "board/levels/LevelData.h"
 #include "board/rules/BoardMap.h"
+#include "board/scoring/EffectLoans.h"
 #include "core/config/GEnum.h"
 #include "engine/motion/Tween.h"
 
@@ -110,7 +111,7 @@ public:
     // The shuffle (GameControllerShuffle.cpp)
 
     /// Only while every tile on the board is at the player's disposal.
-    bool CanUseShuffle() const { return _isReady && !_isGameComplete && _promisedPairCount == 0; }
+    bool CanUseShuffle() const { return _isReady && !_isGameComplete && _promisedTiles.empty(); }
     /// Input is blocked until `onComplete` runs. When the shuffle cannot be used, that is at once.
     Task Shuffle(Action onComplete);
 
@@ -147,12 +148,11 @@ private:
     void CheckAllClickState(bool forceSetClickMask);
     void CheckLocalClickState(TilePos centre);
     bool IsOnBoard(const CellTile& tile) const;
+    void SetTileEnable(CellTile& tile, bool enable) const;
 
     void Deal(bool autoStart);
     void AssignFaces();
     void BorrowTile(const std::shared_ptr<TileData>& record);
-    /// Completing the timer gives the object back early.
-    static Tween ReturnToPoolAfter(SceneObject& object, double seconds);
     void RecycleTiles();
     void ResetData();
 
@@ -161,11 +161,12 @@ private:
     void ResetTileSize();
     void CalculateTilePos(bool resetWidthHigh);
     void OnCalculateTileLayoutComplete(bool autoStart);
+    Tween FlyIn(CellTile& tile);
     void FinishStartAni();
 
     void PressTile(CellTile& tile);
     void ReleaseTile(CellTile& tile);
-    /// Disables a tile that is about to be matched: it is no longer selected, pressed, dragged or flying back.
+    /// Promises a tile to a match: it is disabled, and no longer selected, pressed, dragged or flying back.
     void LetGoOf(CellTile& tile);
     /// Lets go of all tiles, and ends the hint and the combo, before the board changes under them.
     void InterruptPlay();
@@ -183,7 +184,6 @@ private:
     void DoShuffle();
     Task ShuffleGoCenterAnimation();
     Task ShuffleGoAwayAniamtion();
-    void PlayShuffleEfx();
 
     /// Every tile of the deal, in deal order, with the shadows in the same order.
     std::vector<TileRef> _lstObjTiles;
@@ -199,14 +199,13 @@ private:
     TileRef _curDragTile;
     std::vector<TileRef> _curMoveBackTileList;
     std::vector<TileRef> _lstCurHintting;
-    /// The timers that give the toast and the shuffle's effect back to their pools.
-    Tween _operatToastTimer;
-    std::vector<Tween> _shuffleEfxTimers;
+    EffectLoans _operatToast;
+    EffectLoans _shuffleEffects;
 
     /// Pairs and magic trails in the air.
     int _takingAwayCount = 0;
-    /// Pairs that are as good as matched but still on the board: turning over, or locked by magic.
-    int _promisedPairCount = 0;
+    /// As good as matched but still on the board: turning over, or locked by magic. Nothing enables them again.
+    std::vector<TileRef> _promisedTiles;
     /// Magic matches whose magic is let loose when a pair next meets.
     int _pendingMagicCount = 0;
     std::deque<TilePair> _magicLockTiles;

@@ -22,9 +22,7 @@ namespace {
 
 /// It stays hidden until the board is laid out. Throws when the pool has nothing to give.
 SceneObject& Borrow(const char* pool, SceneObject& parent, std::string name) {
-    const Ref<SceneObject> object = PoolManager::Instance().GetObjectFromPool(pool, /*autoActive=*/false);
-    object->SetParent(&parent);
-    object->SetLocalPosition(Vec2(0));
+    const Ref<SceneObject> object = BorrowInto(pool, parent);
     object->SetName(std::move(name));
     return *object;
 }
@@ -106,11 +104,6 @@ void GameController::BorrowTile(const std::shared_ptr<TileData>& record) {
     _lstObjShadow.emplace_back(shadow);
 }
 
-Tween GameController::ReturnToPoolAfter(SceneObject& object, double seconds) {
-    const auto giveBack = [&object] { PoolManager::Instance().ReturnObjectToPool(&object); };
-    return Sequence(object).AppendInterval(seconds).OnComplete(giveBack);
-}
-
 void GameController::RecycleTiles() {
     CancelHint();
     for (const TileRef& tile : std::exchange(_lstObjTiles, {})) {
@@ -120,12 +113,13 @@ void GameController::RecycleTiles() {
 }
 
 void GameController::ResetData() {
-    _operatToastTimer.Complete();
-    for (const Tween& timer : std::exchange(_shuffleEfxTimers, {})) timer.Complete();
+    _operatToast.CancelAll();
+    _shuffleEffects.CancelAll();
     // Whatever was turning, flying or waiting belonged to the deal that is over.
     EndOwnedWork();
     MagicManager::Instance().CancelTrails();
-    _takingAwayCount = _promisedPairCount = _pendingMagicCount = 0;
+    _takingAwayCount = _pendingMagicCount = 0;
+    _promisedTiles.clear();
     _magicLockTiles.clear();
     _isReady = _isGameComplete = _isTutorial = false;
 

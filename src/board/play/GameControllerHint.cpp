@@ -46,7 +46,6 @@ void GameController::OnMatchCallBack(int tileValue) {
         LetGoOf(*tile);
     }
     _magicLockTiles.push_back(*pair);
-    ++_promisedPairCount;
 }
 
 void GameController::OnMatchMagic(Vec2 startPos) {
@@ -58,7 +57,6 @@ void GameController::OnMatchMagic(Vec2 startPos) {
     // The end of the deal calls the trails off, so `this` outlives them.
     const auto strike = [this, first, second] {
         --_takingAwayCount;
-        --_promisedPairCount;
         MatchAsync(first, second);
     };
     MagicManager::Instance().PlayEfxMagic(startPos, {first->GetShowPos(), second->GetShowPos()}, *_panelGame->RTEfxRoot,

@@ -20,20 +20,6 @@ constexpr double kFlyInSeconds = 0.3;
 constexpr double kFadeInSeconds = 0.12;
 constexpr double kFlyInDelayPerLayer = 0.05;
 
-/// Each tile comes from the corner of its own quarter of the board.
-Tween FlyIn(CellTile& tile) {
-    const Vec2 place = tile.GetRealPos();
-    const Vec2 corner(place.x > 0 ? 1 : -1, place.y >= 0 ? 1 : -1);
-    const double delay = kFlyInDelayPerLayer * tile.GetTilePos().z;
-    tile.SetLocalPosition(place + corner * kFlyInDistance);
-    tile.SetShown(true);
-    tile.SetEnable(false);
-    tile.FadeIn(kFadeInSeconds, delay);
-    return tile.LocalPosition(tile.GetShowPos(), kFlyInSeconds, delay, Ease::Linear).OnComplete([&tile] {
-        tile.SetEnable(true);
-    });
-}
-
 }  // namespace
 
 Task GameController::CalculateTileLayout(bool autoStart, std::function<void(bool)> callBack) {
@@ -98,7 +84,21 @@ void GameController::PlayStartGameAni(bool /*autoStart*/) {
     SoundUtil::PlaySound(GSoundKey::Eff_tool_refresh);
     Tween lastDealt;
     for (const TileRef& tile : _lstObjTiles) lastDealt = FlyIn(*tile);
-    lastDealt.OwnedBy(this).OnComplete([this] { FinishStartAni(); });
+    lastDealt.OnComplete([this] { FinishStartAni(); });
+}
+
+/// Each tile comes from the corner of its own quarter of the board.
+Tween GameController::FlyIn(CellTile& tile) {
+    const Vec2 place = tile.GetRealPos();
+    const Vec2 corner(place.x > 0 ? 1 : -1, place.y >= 0 ? 1 : -1);
+    const double delay = kFlyInDelayPerLayer * tile.GetTilePos().z;
+    tile.SetLocalPosition(place + corner * kFlyInDistance);
+    tile.SetShown(true);
+    tile.SetEnable(false);
+    tile.FadeIn(kFadeInSeconds, delay);
+    return tile.LocalPosition(tile.GetShowPos(), kFlyInSeconds, delay, Ease::Linear)
+        .OwnedBy(this)
+        .OnComplete([this, &tile] { SetTileEnable(tile, true); });
 }
 
 void GameController::FinishStartAni() {

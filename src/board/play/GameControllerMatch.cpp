@@ -45,11 +45,9 @@ Task GameController::MatchAsync(TileRef tile1, TileRef tile2) {
     LetGoOf(*tile2);
 
     // The player sees both faces before the pair leaves.
-    ++_promisedPairCount;
     const Task firstTurn = tile1->ShowFrontAsync(/*useAni=*/true);
     co_await tile2->ShowFrontAsync(/*useAni=*/true);
     co_await firstTurn;
-    --_promisedPairCount;
 
     TakePairAway(*tile1, *tile2, flight);
     ScorePair(*tile1, *tile2, flight.centre);
@@ -80,6 +78,7 @@ void GameController::TakePairAway(CellTile& tile1, CellTile& tile2, const Flight
 }
 
 void GameController::RemoveFromBoard(const CellTile& tile) {
+    std::erase_if(_promisedTiles, [&tile](const TileRef& promised) { return promised.Get() == &tile; });
     _dicTileDatas.Remove(tile.GetTilePos());
     CheckLocalClickState(tile.GetTilePos());
 }

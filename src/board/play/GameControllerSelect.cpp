@@ -7,7 +7,7 @@
 #include "board/scoring/ComboManager.h"
 #include "board/tiles/CellTile.h"
 #include "core/config/GameConfig.h"
-#include "core/pools/PoolManager.h"
+#include "core/pools/ObjectPoolName.h"
 #include "core/sound/SoundUtil.h"
 
 namespace lantern {
@@ -69,6 +69,7 @@ void GameController::LetGoOf(CellTile& tile) {
     RemoveMoveBackTile(tile);
     tile.CancelSelectAndDrag(/*isResetPos=*/false, /*resetBackState=*/false);
     tile.SetEnable(false);
+    _promisedTiles.emplace_back(tile);
 }
 
 void GameController::InterruptPlay() {
@@ -109,13 +110,8 @@ void GameController::KillAllMoveBackTile() {
 
 void GameController::ShowOperatToast(Vec2 pos) {
     constexpr double kToastSeconds = 2;
-    _operatToastTimer.Complete();
-    const Ref<SceneObject> toast = PoolManager::Instance().GetObjectFromPool(ObjectPoolName::COM_OPERAT_TOAST_POOL);
-    if (!toast) return;
-    toast->SetParent(_panelGame->RTOperatToastRoot);
-    toast->SetScale(1);
-    toast->SetLocalPosition(pos);
-    _operatToastTimer = ReturnToPoolAfter(*toast, kToastSeconds);
+    _operatToast.CancelAll();
+    _operatToast.ShowFor(kToastSeconds, ObjectPoolName::COM_OPERAT_TOAST_POOL, *_panelGame->RTOperatToastRoot, pos);
 }
 
 }  // namespace lantern

@@ -6,7 +6,7 @@
 #include "board/rules/Shuffle.h"
 #include "board/tiles/CellTile.h"
 #include "core/GEvents.h"
-#include "core/pools/PoolManager.h"
+#include "core/pools/ObjectPoolName.h"
 #include "core/sound/SoundUtil.h"
 #include "engine/host/Bus.h"
 
@@ -67,26 +67,17 @@ Task GameController::ShuffleGoCenterAnimation() {
 }
 
 Task GameController::ShuffleGoAwayAniamtion() {
-    PlayShuffleEfx();
+    _shuffleEffects.ShowFor(kEffectSeconds, ObjectPoolName::EFX_SHUFFLE_POOL, *_panelGame->RTEfxRoot);
     co_await MoveAll(_dicTileDatas, GoCenterDuration,
                      [](const CellTile& tile) { return tile.GetRealPos() * GoAwayRate; });
     co_await MoveAll(_dicTileDatas, GoTargetDuration, [](const CellTile& tile) { return tile.GetShowPos(); });
-}
-
-void GameController::PlayShuffleEfx() {
-    SceneObject* effect = PoolManager::Instance().GetObjectFromPool(ObjectPoolName::EFX_SHUFFLE_POOL, false);
-    if (!effect) return;
-    effect->SetParent(_panelGame->RTEfxRoot);
-    effect->SetScale(1);
-    effect->SetLocalPosition(Vec2(0));
-    effect->SetActive(true);
-    _shuffleEfxTimers.push_back(ReturnToPoolAfter(*effect, kEffectSeconds));
 }
 
 void GameController::DoShuffle() {
     const std::vector<TileRef> tiles = _dicTileDatas.Tiles();
     if (tiles.size() % 2 != 0) return Logger::Error("列表中的元素数量必须为偶数。");
     std::vector<int> values;
+    values.reserve(tiles.size());
     for (const TileRef& tile : tiles) values.push_back(tile->GetTileValue());
     const Redeal redeal = PlanRedeal(_dicTileDatas.Positions(), values, Draw);
 

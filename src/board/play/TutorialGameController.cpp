@@ -25,23 +25,15 @@ void TutorialGameController::InitGameUI() {
     GameController::InitGameUI();
     _panelGame->RTHeaderBg->SetActive(false);
     _panelGame->RTBoardBottom->SetActive(false);
-    if (SceneObject* banner = Borrow(ObjectPoolName::CELL_TUTORIAL_TOAST_POOL)) {
+    SceneObject& root = *_panelGame->RTTutorialRoot;
+    if (SceneObject* banner = BorrowInto(ObjectPoolName::CELL_TUTORIAL_TOAST_POOL, root)) {
         _objTutorialToast = banner->GetComponent<TutorialToast>();
         _objTutorialToast->Show();
         _objTutorialToast->SetData(GLanguageKey::tutorial_step_two);
     }
-    if (_levelData->Index == 0) _objTutorialHand = Borrow(ObjectPoolName::CELL_TUTORIAL_HAND_POOL);
+    if (_levelData->Index == 0) _objTutorialHand = BorrowInto(ObjectPoolName::CELL_TUTORIAL_HAND_POOL, root);
     _matchCount = 0;
     _isChange = false;
-}
-
-SceneObject* TutorialGameController::Borrow(const char* pool) const {
-    SceneObject* object = PoolManager::Instance().GetObjectFromPool(pool, /*autoActive=*/false);
-    if (!object) return nullptr;
-    object->SetParent(_panelGame->RTTutorialRoot);
-    object->SetScale(1);
-    object->SetLocalPosition(Vec2(0));
-    return object;
 }
 
 void TutorialGameController::OnDealEnded() {

@@ -21,8 +21,6 @@ private:
 
     Task DelayCheckTutorialState();
     Task NextLevel();
-    /// Hidden. Null when the pool has none.
-    SceneObject* Borrow(const char* pool) const;
     void ChangeToastText();
     void PointAt(const CellTile& tile);
     /// The tile to touch next for that pair.

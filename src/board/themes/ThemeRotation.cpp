@@ -44,6 +44,7 @@ int DrawPlates(int turn) {
 /// The ordinary faces that none of `values` fixes.
 std::vector<int> FreeFaces(const std::vector<int>& values) {
     std::vector<int> faces;
+    faces.reserve(std::size(GameConfig::NormalTiles));
     for (GEnum::TileValue face : GameConfig::NormalTiles) faces.push_back(static_cast<int>(face));
     for (int value : values) std::erase(faces, value);
     return faces;

@@ -15,14 +15,26 @@ LANTERN_COMPONENT(RewardedHouseCard);
 void HouseCard::Awake() {
     BtnAdClose->OnClick.Add(this, [this] { Close(); });
     BtnAdDone->OnClick.Add(this, [this] { Close(); });
+    RestGame();
     RestMusic();
+}
+
+void HouseCard::Update() {
+    _age += Clock::UnscaledDeltaTime();
+    Motion->Sample("Idle", std::fmod(_age, Motion->ClipLength("Idle")));
+}
+
+/// Or the player would come back to find the celebration of their win already over.
+void HouseCard::RestGame() {
+    Closed.Add(this, [scale = Clock::TimeScale()] { Clock::SetTimeScale(scale); });
+    Clock::SetTimeScale(0);
 }
 
 void HouseCard::RestMusic() {
     Audio& audio = Audio::Instance();
     if (!audio.MusicPaused()) Closed.Add(this, [] { Audio::Instance().ResumeMusic(); });
     audio.PauseMusic();
-    // The game runs on underneath, and may start another track.
+    // A timer of the game may still start another track.
     audio.Played.Add(this, [this] {
         if (IsOpen() && !Audio::Instance().MusicPaused()) Audio::Instance().PauseMusic();
     });
@@ -39,18 +51,19 @@ void RewardedHouseCard::Awake() {
 }
 
 void RewardedHouseCard::Update() {
-    if (_watched >= kSeconds) return;
-    _watched += Clock::UnscaledDeltaTime();
-    if (_watched < kSeconds) return ShowCountdown();
+    HouseCard::Update();
+    if (_age < kSeconds) return ShowCountdown();
+    if (RTEarned->ActiveSelf()) return;
     RTWaiting->SetActive(false);
     RTEarned->SetActive(true);
+    Tween::Scale(RTEarned, 1, 0.35).From(0.6f).Ease(Ease::OutBack).RealTime();
     BtnAdDone->Object().SetActive(true);
     Earned.Emit();
 }
 
 void RewardedHouseCard::ShowCountdown() {
-    ImgProgress->SetFillAmount(_watched / kSeconds);
-    const int seconds = static_cast<int>(std::ceil(kSeconds - _watched));
+    ImgProgress->SetFillAmount(_age / kSeconds);
+    const int seconds = static_cast<int>(std::ceil(kSeconds - _age));
     if (std::exchange(_shownSeconds, seconds) == seconds) return;
     TextCountdown->LocalizationText(GLanguageKey::ad_reward_in, seconds);
 }

@@ -12,6 +12,7 @@
 #include "core/sound/SoundUtil.h"
 #include "core/status/StatusUtil.h"
 #include "core/util/CommonTaskUtil.h"
+#include "engine/host/Clock.h"
 #include "engine/resources/Resources.h"
 #include "events/CollectionHandOver.h"
 #include "events/race/HustleManager.h"
@@ -105,6 +106,8 @@ Task PanelPopComplete::PlayOpening() {
     Animation->Play(kStartClip);
     Tween::Count(this, 0, ComboManager::Instance().GetTotalScore(), kScoreRollSeconds,
                  [this](int score) { TextScore->LocalizationText(score); });
+    // Under an interstitial, game time stands still. The fanfare waits with the rest.
+    co_await WaitUntil([] { return Clock::TimeScale() > 0; });
     SoundUtil::PlaySound(GSoundKey::Eff_win);
     co_await Delay(kTaskStepAt);
     co_await AdvanceTask();

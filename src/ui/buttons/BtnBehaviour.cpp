@@ -82,7 +82,7 @@ void BtnBehaviour::AnimatePress(float scale, Color color, Action then) {
     _pressMotion.Kill();
     _pressMotion = Sequence(this).Append(Tween::Scale(Animated(), scale, kPressSeconds));
     if (ImgBtnBg) _pressMotion.Join(Tween::Tint(ImgBtnBg, color, kPressSeconds));
-    _pressMotion.OnComplete(std::move(then));
+    _pressMotion.RealTime().OnComplete(std::move(then));
 }
 
 void BtnBehaviour::SwapSprite() {
