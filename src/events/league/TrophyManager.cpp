@@ -95,6 +95,11 @@ void TrophyManager::RefreshBadge() {
     _badge->TrophyTime = GameConfig::TrophyTotalTime - GetTimerSpan();
 }
 
+TimeSpan TrophyManager::RefreshTimeLeft() {
+    Timer().RefreshTimer();
+    return _badge ? _badge->TrophyTime : TimeSpan();
+}
+
 void TrophyManager::GameComplete(int trophies) {
     CountLevel(trophies);
     RefreshTrophyRankingList(/*updateScore=*/false);

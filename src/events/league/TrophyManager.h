@@ -56,6 +56,8 @@ public:
     void GameComplete(int trophies);
     /// Gives each row its place and rewards. With `updateScore` each opponent first has a chance to win a level.
     void RefreshTrophyRankingList(bool updateScore);
+    /// Refreshes the timer, which ends a league whose day is over. No time is left while the league is dormant.
+    TimeSpan RefreshTimeLeft();
     void CleanRobotData() { _opponents.Clear(); }
     void CheckAndCleanTrophyCount();
     void ThrophyChange() {}

@@ -13,7 +13,6 @@ LANTERN_COMPONENT(CellTrophyBg);
 LANTERN_COMPONENT(CellTrophy);
 
 namespace {
-constexpr int kPlacesWithBox = 3;
 constexpr float kFirstBoxScale = 0.9f;
 constexpr const char* kBoxClip = "Hustle_RankImgBox";
 }  // namespace
@@ -28,9 +27,10 @@ void CellTrophyBg::Show(const PlayerInfo& row) {
 
 void CellTrophyBg::ShowRank(int rankIndex) {
     TextRank->LocalizationText(rankIndex + 1);
-    ImgBox->Object().SetActive(rankIndex < kPlacesWithBox);
-    if (rankIndex >= kPlacesWithBox) return;
-    ImgBox->SetSprite(Resources::LoadSprite("atlas_rank", "img_box" + std::to_string(rankIndex + 1)));
+    const auto box = std::ranges::upper_bound(lastPlaceOfBox, rankIndex) - lastPlaceOfBox.begin();
+    ImgBox->Object().SetActive(box < std::ssize(lastPlaceOfBox));
+    if (!ImgBox->Object().ActiveSelf()) return;
+    ImgBox->SetSprite(Resources::LoadSprite("atlas_rank", "img_box" + std::to_string(box + 1)));
     ImgBox->Object().SetScale(rankIndex == 0 ? kFirstBoxScale : 1);
 }
 
@@ -56,6 +56,8 @@ void CellTrophyBg::ShowEfx() {
 void CellTrophyBg::Describe(Fields& fields) {
     ViewController::Describe(fields);
     fields("goal", goal);
+    fields("lastPlaceOfBox2", lastPlaceOfBox[1]);
+    fields("lastPlaceOfBox3", lastPlaceOfBox[2]);
 }
 
 void CellTrophyBg::CheckLayout() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/motion/Animation.h"
 #include "events/ranking/PlayerInfo.h"
 #include "ui/panels/ViewController.h"
@@ -15,7 +17,7 @@ public:
     Part<TextBase> TextName{this, "TextName"};
     Part<TextBase> TextCount{this, "TextCount"};
     Part<ImgBase> ImgFlag{this, "ImgFlag"};
-    /// The gift box of the first three places.
+    /// The gift box of a place that wins one.
     Part<ImgBase> ImgBox{this, "ImgBox"};
     /// The medal beside the points, on which earned points land.
     Part<SceneObject> RTPropTrophy{this, "RTPropTrophy"};
@@ -27,6 +29,8 @@ public:
     Part<Animation> FX_CellTrophy{this, "FX_CellTrophy"};
     /// The points that fill the bar. With 0 there is no goal, and only the number is shown.
     int goal = 100;
+    /// For each box, from the finest: the last place that wins it, counted from 1.
+    std::array<int, 3> lastPlaceOfBox{1, 2, 3};
 
     void Show(const PlayerInfo& row);
     /// The place's number and its gift box.
