@@ -20,18 +20,6 @@ constexpr int kLevel = 8;
 
 class Race : public BoardScenario {
 protected:
-    std::vector<std::string> Panels() { return State()["panels"]; }
-
-    /// The texts of that name that the top panel shows, in drawing order.
-    std::vector<std::string> Texts(std::string_view name) {
-        std::vector<std::string> found;
-        const Json texts = State()["texts"];
-        for (const Json& text : texts) {
-            if (text["name"] == name) found.push_back(text["text"]);
-        }
-        return found;
-    }
-
     /// The parameters of each report of that name since the last look.
     std::vector<Json> Reported(std::string_view name) {
         std::vector<Json> found;

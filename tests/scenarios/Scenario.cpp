@@ -42,6 +42,15 @@ bool Scenario::Shows(std::string_view words) {
     return std::ranges::any_of(texts, [&](const Json& text) { return text["text"] == words; });
 }
 
+std::vector<std::string> Scenario::Texts(std::string_view name) {
+    std::vector<std::string> found;
+    const Json texts = State()["texts"];
+    for (const Json& text : texts) {
+        if (text["name"] == name) found.push_back(text["text"]);
+    }
+    return found;
+}
+
 bool Scenario::CanTap(std::string_view button) {
     return std::ranges::any_of(ReachableButtons(), [&](const auto& each) { return each.object->Name() == button; });
 }

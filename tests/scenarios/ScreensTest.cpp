@@ -22,7 +22,6 @@ constexpr double kWholeVideo = 6;
 
 class Screens : public BoardScenario {
 protected:
-    std::vector<std::string> Panels() { return State()["panels"]; }
 
     void QuitToHome() {
         Do("back");

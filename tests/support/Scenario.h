@@ -34,11 +34,14 @@ protected:
     Json State() { return Do("state"); }
     Json Status(const std::string& key) { return Do("status")["status"].at(key); }
 
+    std::vector<std::string> Panels() { return State()["panels"]; }
     std::string TopPanel();
     /// Of the top panel or a toast; empty when no text of that name is shown.
     std::string TextOf(std::string_view name);
     /// Whether the top panel or a toast shows these words.
     bool Shows(std::string_view words);
+    /// The texts of that name that the top panel shows, in drawing order.
+    std::vector<std::string> Texts(std::string_view name);
     bool CanTap(std::string_view button);
     /// Runs frames until `done`. Throws, which ends the test, when that takes longer than `seconds` of game time.
     void Await(std::string_view what, const std::function<bool()>& done, double seconds = 20);

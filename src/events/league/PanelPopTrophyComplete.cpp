@@ -112,6 +112,8 @@ Task PanelPopTrophyComplete::SettleRow() {
     Climb->MoveToNewPlace(kSettleSeconds).Ease(Ease::Linear);
     co_await Tween::Scale(Climb->Copy(), 1, kSettleSeconds).Ease(Ease::Linear);
     Climb->Land();
+    // The next row is still sliding out from under it.
+    if (const CellTrophy* row = List->CellAt(Climb->To().RankIndex)) row->Object().SetAsLastSibling();
 }
 
 /// Brings the list to rest: at its end when the player is near one, else around the player.

@@ -39,9 +39,9 @@ void TrophyManager::Init() {
         [this](GameTimer&) { OnTrophyStart(); }, [this](GameTimer&) { OnTrophyRefresh(); },
         [this](GameTimer&) { OnTrophyEnd(); });
     RefreshBadge();
-    // A league that is over is loaded too: its gift may still be waiting, and the place decides it.
+    // A league that is over needs its opponents too: its gift may still be waiting, and the place decides it.
     _opponents.Load();
-    if (StatusUtil::TorphyOn() && IsNewDay) RefreshTrophyRankingList(/*updateScore=*/true);
+    if (StatusUtil::TrophyEnabled() && IsNewDay) RefreshTrophyRankingList(/*updateScore=*/true);
 }
 
 void TrophyManager::CheckTrophyRace() {

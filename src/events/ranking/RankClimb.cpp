@@ -64,6 +64,19 @@ void RankClimb::SlideRowsBelow(double seconds, Ease ease) {
     for (const auto& holder : List->VisibleHolders()) {
         if (holder->ItemIndex > To().RankIndex) SlideFace(*List->CellAt(holder->ItemIndex), -1, seconds, ease);
     }
+    SlideOutOfView(seconds, ease);
+}
+
+/// The list keeps no row below its edge, so a copy stands in for the one that is pushed over it.
+void RankClimb::SlideOutOfView(double seconds, Ease ease) {
+    const int last = List->VisibleHolders().back()->ItemIndex;
+    if (last <= To().RankIndex || last + 1 >= List->ItemCount()) return;
+    CellTrophy& cell = *List->CellAt(last);
+    SceneObject& face = cell.cellTrophyBg->Object().Clone(&cell.Object());
+    face.GetComponent<CellTrophyBg>()->Show(_after[last + 1]);
+    Tween::MoveAnchored(face, Vec2(0, -Pitch(cell)), seconds).From(Vec2(0)).Ease(ease).OnComplete([&face] {
+        face.Destroy();
+    });
 }
 
 Tween RankClimb::MoveToNewPlace(double seconds) {
@@ -82,8 +95,7 @@ void RankClimb::ShowFace(int index, bool show) {
 }
 
 void RankClimb::SlideFace(CellTrophy& cell, float rows, double seconds, Ease ease) {
-    const float pitch = cell.Object().Size().y + List->spacing.y;
-    Tween::MoveAnchored(cell.cellTrophyBg->Object(), Vec2(0), seconds).From(Vec2(0, -rows * pitch)).Ease(ease);
+    Tween::MoveAnchored(cell.cellTrophyBg->Object(), Vec2(0), seconds).From(Vec2(0, -rows * Pitch(cell))).Ease(ease);
 }
 
 }  // namespace lantern

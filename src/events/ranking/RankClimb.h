@@ -47,6 +47,8 @@ private:
     void ShowFace(int index, bool show);
     /// Moves what is seen of a row to its place, from `rows` rows further down.
     void SlideFace(CellTrophy& cell, float rows, double seconds, Ease ease);
+    void SlideOutOfView(double seconds, Ease ease);
+    float Pitch(const CellTrophy& cell) const { return cell.Object().Size().y + List->spacing.y; }
 
     Ranking _before;
     Ranking _after;

@@ -5,6 +5,7 @@
 #include "core/status/StatusUtil.h"
 #include "engine/motion/Timer.h"
 #include "engine/scene/Canvas.h"
+#include "events/league/PanelPopTrophyComplete.h"
 #include "events/race/HustleManager.h"
 #include "events/race/PanelPopHustleComplete.h"
 #include "events/rewards/PanelPopComplete.h"
@@ -72,9 +73,14 @@ void PanelPopComplete::OnMedalActive() {
 }
 
 void PanelPopComplete::OnAniComplete() {
-    if (!_openHustle || !BeginLeaving()) return;
-    UIController::TopController().PushPanel<PanelPopHustleComplete>(
-        {.PropDataArray = _propDatas, .OnNextClickCallback = mData().OnNextClickCallback});
+    if (!(openTrophy || _openHustle) || !BeginLeaving()) return;
+    UIController& stack = UIController::TopController();
+    const Action& next = mData().OnNextClickCallback;
+    if (openTrophy) {
+        stack.PushPanel<PanelPopTrophyComplete>({.PropDataArray = _propDatas, .OnNextClickCallback = next});
+    } else {
+        stack.PushPanel<PanelPopHustleComplete>({.PropDataArray = _propDatas, .OnNextClickCallback = next});
+    }
     CloseSelf(/*animation=*/false);
 }
 

@@ -96,7 +96,7 @@ void PanelPopGiftBox::ShowNoReward() {
 }
 
 void PanelPopGiftBox::ShowRank() {
-    const int rankIndex = HustleManager::Instance().GetPlayerData().RankIndex;
+    const int rankIndex = mData().rankIndex.value_or(HustleManager::Instance().GetPlayerData().RankIndex);
     FadeIn(*TextTitle, TextData::Of(GLanguageKey::trophy_reward));
     FadeIn(*TextContent1, TextData::Of(GLanguageKey::trophy_reward_tip1));
     FadeIn(*TextContent2, TextData::Of(RankLine(rankIndex), rankIndex + 1));

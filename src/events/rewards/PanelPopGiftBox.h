@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/motion/Task.h"
@@ -25,6 +26,8 @@ struct PanelPopGiftBoxData : UIPanelData {
     int DailyTaskRewardIndex = kPlainBox;
     /// The prize of a ranking: it names the player's place, and no video doubles it.
     bool trophyReward = false;
+    /// That place, counted from 0. Without it, the place in the race is named.
+    std::optional<int> rankIndex;
 };
 
 /// Hands out a box of items, as they are or doubled for a video. Push it without the standard animation.
