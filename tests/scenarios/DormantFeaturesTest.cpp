@@ -20,7 +20,7 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 constexpr const char* kDormantPanels[] = {
-    "PanelPopTrophy",   "PanelPopTrophyComplete",    "PanelPopEvent",   "PanelPopEventEnd", "PanelPopNewEvent",
+    "PanelPopTrophy",      "PanelPopTrophyComplete",    "PanelPopEvent",   "PanelPopEventEnd", "PanelPopNewEvent",
     "PanelPopDailyReward", "PanelPopEventIntroduction", "PanelPopSection", "PanelPopLevel"};
 
 class DormantFeatures : public BoardScenario {

@@ -17,8 +17,11 @@ using LevelBrowser = BoardScenario;
 
 TEST(LevelSections, HoldAHundredLevelsEachWithTheHighestFirst) {
     using Ends = std::vector<std::pair<int, int>>;
-    const std::pair<int, Ends> cases[] = {
-        {-1, {}}, {0, {{0, 0}}}, {99, {{0, 99}}}, {100, {{100, 100}, {0, 99}}}, {249, {{200, 249}, {100, 199}, {0, 99}}}};
+    const std::pair<int, Ends> cases[] = {{-1, {}},
+                                          {0, {{0, 0}}},
+                                          {99, {{0, 99}}},
+                                          {100, {{100, 100}, {0, 99}}},
+                                          {249, {{200, 249}, {100, 199}, {0, 99}}}};
     for (const auto& [maxLevelIndex, expected] : cases) {
         Ends ends;
         for (const auto& section : PanelPopSection::BuildSections(typeid(ClassicLevelData), maxLevelIndex, "{0}")) {
