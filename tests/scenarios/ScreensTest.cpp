@@ -22,7 +22,6 @@ constexpr double kWholeVideo = 6;
 
 class Screens : public BoardScenario {
 protected:
-
     void QuitToHome() {
         Do("back");
         Tap("TextAction");
