@@ -6,7 +6,9 @@ set(content "${PROJECT_BINARY_DIR}/content")
 
 # The game looks for its content in ../share/lantern-tiles, so it runs from any prefix.
 install(TARGETS lantern-tiles RUNTIME DESTINATION bin)
-install(DIRECTORY "${content}/" DESTINATION share/lantern-tiles PATTERN ".*" EXCLUDE)
+install(DIRECTORY "${content}/" DESTINATION share/lantern-tiles PATTERN ".*" EXCLUDE PATTERN "*.png" EXCLUDE)
+# Sprites are loaded from their texel files; the window's icon is the one PNG that the game reads.
+install(FILES "${content}/atlases/atlas_round/roundlogo_512.png" DESTINATION share/lantern-tiles/atlases/atlas_round)
 
 install(FILES "${packaging}/${app_id}.desktop" DESTINATION share/applications)
 install(FILES "${packaging}/${app_id}.metainfo.xml" DESTINATION share/metainfo)

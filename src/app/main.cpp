@@ -19,8 +19,7 @@ constexpr std::string_view kNoDisplayHelp =
 )";
 
 void SetIcon(Window& window) {
-    const SpriteRef logo = Resources::LoadSprite("atlas_round/roundlogo_512");
-    const auto bytes = logo ? ReadFile(logo->file) : std::nullopt;
+    const auto bytes = Resources::LoadFile("atlases/atlas_round/roundlogo_512.png");
     if (const auto icon = bytes ? Picture::Decode(*bytes) : std::nullopt) window.SetIcon(*icon);
 }
 

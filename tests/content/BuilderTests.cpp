@@ -54,7 +54,7 @@ TEST_F(ContentBuilder, IndexesTrimSliceAndOpacityInUnits) {
     ASSERT_THAT(Run().errors, IsEmpty());
 
     json index = Index();
-    EXPECT_EQ(index["a"]["dot"], R"({"file": "a/dot.png", "size": [20, 20], "trim": [4, 8, 8, 8],
+    EXPECT_EQ(index["a"]["dot"], R"({"file": "a/dot.texels", "size": [20, 20], "trim": [4, 8, 8, 8],
                                      "slice": [0, 0, 0, 0], "opaque": false})"_json);
     EXPECT_EQ(index["a"]["sliced"]["trim"], json({0, 0, 20, 20}));
     EXPECT_EQ(index["a"]["sliced"]["slice"], json({1, 2, 3, 4}));
@@ -85,7 +85,7 @@ TEST_F(ContentBuilder, RemakesOnlyWhatChangedOrWentMissing) {
     EXPECT_EQ(Run().made, 0);
 
     Write("art/_parts/shape.svg", R"(<rect width="20" height="20" fill="red"/>)");
-    EXPECT_EQ(Run().made, 1);
+    EXPECT_EQ(Run().made, 2);
     remove(Output("atlases/a/other.png"));
     EXPECT_EQ(Run().made, 1);
 
@@ -101,7 +101,7 @@ TEST_F(ContentBuilder, RemovesOnlyItsOwnStaleFiles) {
     Run();
     remove(Source("art/a/old.svg"));
 
-    EXPECT_EQ(Run().removed, 1);
+    EXPECT_EQ(Run().removed, 2);
     EXPECT_FALSE(exists(Output("atlases/a/old.png")));
     EXPECT_FALSE(Index().contains("a"));
     EXPECT_TRUE(exists(Output("levels/level_0.bytes")));

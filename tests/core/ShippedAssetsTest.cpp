@@ -9,7 +9,7 @@
 
 #include "core/config/ResourceNames.h"
 #include "engine/render/Material.h"
-#include "engine/resources/Picture.h"
+#include "engine/resources/TexelFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/FontLibrary.h"
 #include "support/CoreTest.h"
@@ -36,11 +36,6 @@ protected:
         EXPECT_GT(count, 0);
     }
 
-    static int VisiblePixels(const Picture& picture) {
-        int visible = 0;
-        for (size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) visible += picture.rgba[alpha] >= 32;
-        return visible;
-    }
 };
 
 TEST_F(ShippedAssetsTest, EverySpriteLoadsAndShowsSomething) {
@@ -49,9 +44,8 @@ TEST_F(ShippedAssetsTest, EverySpriteLoadsAndShowsSomething) {
         const SpriteRef sprite = Resources::LoadSprite(atlas, name);
         ASSERT_TRUE(sprite);
         if (!seen.insert(sprite->file).second) return;
-        const auto picture = Picture::Decode(ReadFile(sprite->file).value_or(""));
-        ASSERT_TRUE(picture);
-        EXPECT_GT(VisiblePixels(*picture), picture->width * picture->height / 50);
+        const std::vector texels = TexelFile(sprite->file).ReadPicture().texels;
+        EXPECT_GT(std::ranges::count_if(texels, [](auto texel) { return texel[3] >= 32; }), std::ssize(texels) / 50);
     });
 }
 

@@ -6,7 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/OffscreenContext.h"
-#include "engine/render/Prefetch.h"
+#include "engine/resources/TexelFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
@@ -44,14 +44,16 @@ auto Is(Rgba color) {
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
-        Ship("atlases/quarters.png", Paint(40, 40, [](int x, int y) {
-                                         return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite);
-                                     }).EncodePng());
+        Texels quarters = Texels::Clear(40, 40);
+        for (int i = 0; i < 40 * 40; ++i) quarters.texels[i] = std::array{kRed, kGreen, kBlue, kWhite}[i / 800 * 2 + i % 40 / 20];
+        Ship("atlases/quarters.texels", TexelFile::Encode(quarters));
+        Ship("atlases/cut.texels", TexelFile::Encode(quarters).substr(0, 60));
         Ship("atlases/index.json", R"({"a": {
-            "quarters": {"file": "quarters.png", "size": [40, 40], "trim": [0, 0, 40, 40], "opaque": true},
-            "trimmed": {"file": "quarters.png", "size": [80, 40], "trim": [40, 0, 40, 40]},
-            "sliced": {"file": "quarters.png", "size": [40, 40], "trim": [0, 0, 40, 40], "slice": [22, 22, 4, 4]},
-            "lost": {"file": "lost.png", "size": [40, 40], "trim": [0, 0, 40, 40]}}})");
+            "quarters": {"file": "quarters.texels", "size": [40, 40], "trim": [0, 0, 40, 40], "opaque": true},
+            "trimmed": {"file": "quarters.texels", "size": [80, 40], "trim": [40, 0, 40, 40]},
+            "sliced": {"file": "quarters.texels", "size": [40, 40], "trim": [0, 0, 40, 40], "slice": [22, 22, 4, 4]},
+            "cut": {"file": "cut.texels", "size": [40, 40], "trim": [0, 0, 40, 40]},
+            "lost": {"file": "lost.texels", "size": [40, 40], "trim": [0, 0, 40, 40]}}})");
         Ship("shaders/broken.frag", "\nvoid main() { fragColor = nonsense; }");
         Ship("shaders/mirror.frag", R"(uniform float _Level; uniform sampler2D _Mask;
             void main() {
@@ -171,19 +173,19 @@ TEST_F(DrawingTest, MaterialsKeepTheirOwnPropertiesAndKeywords) {
 TEST_F(DrawingTest, BrokenShadersAndPicturesAreReportedOnce) {
     Build(R"(<Image/>)").GetComponent<Image>()->SetMaterial(Material::FromShader("broken"));
     Build(R"(<Image sprite="lost"/>)");
+    Build(R"(<Image sprite="cut" size="40"/>)");
     Draw();
     Draw();
     EXPECT_THAT(At(0, 0), Is(kWhite));
     EXPECT_THAT(Logger::TakeFaults(),
-                testing::ElementsAre(testing::HasSubstr("lost.png"), testing::HasSubstr("broken.frag: 0:2")));
+                testing::ElementsAre(testing::HasSubstr("lost.texels"), testing::HasSubstr("cut.texels"), testing::HasSubstr("broken.frag: 0:2")));
 }
 
 TEST_F(DrawingTest, MemoryStaysBoundedAndOneBatchWhileSpritesComeAndGo) {
-    Prefetch(Resources::LoadSprite("quarters"));
     Draw();
     const std::size_t atStart = renderer.TextureBytes();
     Build(R"(<Image sprite="quarters" size="40" pos="-60 0"/>)");
-    auto& changing = *Build("<Image size='40'/>").GetComponent<Image>();
+    auto& changing = *Build("<Image size='600' pos='290 0'/>").GetComponent<Image>();
     std::vector<SpriteRef> held;
     for (std::uint8_t i = 0; i < 36; ++i) {
         const Rgba color{static_cast<std::uint8_t>(i * 7), 0, 0, 255};
@@ -199,7 +201,7 @@ TEST_F(DrawingTest, MemoryStaysBoundedAndOneBatchWhileSpritesComeAndGo) {
         Draw();
     }
     EXPECT_THAT(At(0, 0), Is(kBlue));
-    EXPECT_LE(renderer.TextureBytes(), atStart + (40 << 20));
+    EXPECT_LE(renderer.TextureBytes(), atStart + (6 << 20));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include "engine/resources/TexelFile.h"
+
 namespace lantern::content {
 namespace {
 
@@ -102,6 +104,19 @@ std::string Picture::ToPng() const {
         throw std::runtime_error(cairo_status_to_string(status));
     }
     return png;
+}
+
+std::string Picture::ToTexelFile() const {
+    // Cairo leaves the alpha of a picture without any undefined.
+    const uint32_t solid = cairo_image_surface_get_format(Surface()) == CAIRO_FORMAT_RGB24 ? 0xff000000 : 0;
+    Texels picture{Bounds().width, Bounds().height, {}};
+    for (int y = 0; y < picture.height; ++y) {
+        for (const uint32_t pixel : Row(Surface(), y)) {
+            const auto byte = [&](int shift) { return static_cast<uint8_t>((pixel | solid) >> shift); };
+            picture.texels.push_back({byte(16), byte(8), byte(0), byte(24)});
+        }
+    }
+    return TexelFile::Encode(std::move(picture));
 }
 
 }  // namespace lantern::content

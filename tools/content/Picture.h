@@ -1,4 +1,4 @@
-/// Pixels in memory: drawn from SVG, measured, cut and written as PNG.
+/// Pixels in memory: drawn from SVG, measured, cut and written out.
 #pragma once
 
 #include <memory>
@@ -35,6 +35,8 @@ public:
 
     Picture Crop(const PixelRect& rect) const;
     std::string ToPng() const;
+    /// The bytes of a `TexelFile`.
+    std::string ToTexelFile() const;
 
     Painter Paint() const { return {cairo_create(Surface()), cairo_destroy}; }
     cairo_surface_t* Surface() const { return _surface.get(); }

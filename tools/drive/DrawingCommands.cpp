@@ -63,6 +63,12 @@ void MeasureFrames(Driver& driver, Screen& screen, int count, Json& answer) {
 
 void AddDrawingCommands(Driver& driver) {
     driver.Add("shot", [](Arguments& arguments, Json&) { Shoot(RunInstance<Screen>(), arguments.Text()); });
+    driver.Add("draw", [](Arguments&, Json& answer) {
+        Screen& screen = RunInstance<Screen>();
+        screen.renderer.Draw(screen.viewport);
+        screen.renderer.Finish();
+        answer["textureMb"] = static_cast<double>(screen.renderer.TextureBytes()) / (1 << 20);
+    });
     driver.Add("frames", [&driver](Arguments& arguments, Json& answer) {
         MeasureFrames(driver, RunInstance<Screen>(), arguments.Integer(), answer);
     });

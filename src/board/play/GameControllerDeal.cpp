@@ -15,7 +15,6 @@
 #include "core/pools/PoolManager.h"
 #include "core/status/StatusUtil.h"
 #include "core/util/Util.h"
-#include "engine/render/Prefetch.h"
 
 namespace lantern {
 namespace {
@@ -96,9 +95,6 @@ void GameController::BorrowTile(const std::shared_ptr<TileData>& record) {
     const TileRef tile = object.GetComponent<CellTile>();
     tile->SetShadow(shadow);
     tile->SetData(record);
-    // Decoded in the two frames that the layout takes.
-    for (const Image* image : {tile->ImgValue.Get(), tile->ImgFg.Get(), tile->ImgBg.Get()})
-        Prefetch(image->GetSprite());
     _dicTileDatas.Insert(record->Pos, tile);
     _lstObjTiles.push_back(tile);
     _lstObjShadow.emplace_back(shadow);

@@ -10,8 +10,6 @@
 #include "core/status/StatusUtil.h"
 #include "engine/host/Application.h"
 #include "engine/motion/Animation.h"
-#include "engine/render/Prefetch.h"
-#include "engine/resources/Resources.h"
 #include "events/race/HustleManager.h"
 #include "screens/QuitQuestion.h"
 #include "screens/hud/PanelGame.h"
@@ -36,10 +34,6 @@ constexpr const char* kIdleClip = "Ani_Home_DefaultUI";
 constexpr Vec2 kEffectSize{1080, 2160};
 
 }  // namespace
-
-void PanelHome::PrefetchBackground() {
-    Prefetch(Resources::LoadSprite("atlas_home/imgbasebg"));
-}
 
 void PanelHome::CheckLayout() const {
     Panel::CheckLayout();

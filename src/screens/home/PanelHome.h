@@ -36,9 +36,6 @@ public:
     Part<Image> ImgEvent{this, "ImgEvent"};
     Part<TextBase> TextEvent{this, "TextEvent"};
 
-    /// For whoever may be about to open this screen: its picture takes far longer to decode than a frame.
-    static void PrefetchBackground();
-
     /// Leaves for the screen `T`, which is pushed below first unless `ignore` says that it is there already.
     /// `onComplete` runs when the zoom has revealed it.
     template <class T>

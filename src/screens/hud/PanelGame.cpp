@@ -88,7 +88,6 @@ void PanelGame::OnRefreshMatch() {
 
 void PanelGame::OnBtnSettingClick() {
     GameManager::Instance().CancelDrag();
-    PanelHome::PrefetchBackground();
     Controller()->PushPanel<PanelPopSetting>({.FromGame = true});
 }
 
@@ -100,7 +99,6 @@ void PanelGame::OnBtnEscapeClick() {
 
 void PanelGame::ShowQuitPop() {
     GameManager::Instance().CancelSelectAndDrag();
-    PanelHome::PrefetchBackground();
     Controller()->PushPanel<PanelPopCommon>(QuitQuestion([self = Ref(this)](PanelPopCommon& dialog) {
         dialog.CloseSelf(/*animation=*/false);
         if (self) self->QuitToHome();

@@ -46,9 +46,6 @@ public:
     Part<BtnBehaviour> BtnComplete{this, "BtnComplete"};
     Part<BtnBehaviour> BtnCheat{this, "BtnCheat"};
 
-    /// Has the present background decoded ahead of time. It takes far longer than a frame.
-    static void PrefetchBackground();
-
     void InitLevel(std::shared_ptr<LevelData> levelData, bool autoStart) override;
     void OnRefreshMatch() override;
     /// Offers the daily race if it has not been offered today. True when it did.
@@ -91,7 +88,6 @@ private:
     void PickBackground();
     int GetGameBgLevelId() const;
     void RefreshRandomGameBgTheme(int levelId);
-    void ChangeBackground();
     void RefreshBackground();
     void RefreshGameBgParticleColors(int index);
     void OnThemeChange(const GEvent_Theme_Change_Current& message);
@@ -109,7 +105,6 @@ private:
     void OnNoItemClick(PanelPopProp::Type type);
 
     Tween _scoreAni;
-    Tween _backgroundAni;
     int _shownScore = 0;
     bool _canClick = true;
 };

@@ -4,29 +4,17 @@
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
 #include "core/status/StatusUtil.h"
-#include "engine/render/Prefetch.h"
 #include "screens/hud/PanelGame.h"
 
 namespace lantern {
 
 namespace {
 
-constexpr double kDuskSeconds = 0.6;
-constexpr double kDawnSeconds = 0.5;
-
-SpriteRef CurrentBackground() {
-    return ThemeManager::Instance().ThemeSprite(GEnum::Prop::BgTheme, StatusUtil::CurrentGameBgThemeIndex(), 0);
-}
-
 void Tint(ParticleSystem* emitter, Color color) {
     if (emitter) emitter->SetColor(color);
 }
 
 }  // namespace
-
-void PanelGame::PrefetchBackground() {
-    Prefetch(CurrentBackground());
-}
 
 /// Only classic levels have a background of their own; the others are played on the last one.
 void PanelGame::PickBackground() {
@@ -45,26 +33,13 @@ int PanelGame::GetGameBgLevelId() const {
 
 void PanelGame::RefreshRandomGameBgTheme(int levelId) {
     ThemeManager::Instance().GetRandomGameBgThemeIndex(levelId);
-    const SpriteRef& shown = PanelBase->ImgBaseBg->GetSprite();
-    if (shown && shown != CurrentBackground()) return ChangeBackground();
     RefreshBackground();
 }
 
-/// Night falls on the old scene while the new one is decoded, which would otherwise hold up the deal.
-void PanelGame::ChangeBackground() {
-    PrefetchBackground();
-    _backgroundAni.Kill();
-    _backgroundAni = GetSequence()
-                         .Append(Tween::Tint(PanelBase->ImgBaseBg, {0, 0, 0, 1}, kDuskSeconds).Ease(Ease::InOutSine))
-                         .AppendCallback([this] { RefreshBackground(); })
-                         .Append(Tween::Tint(PanelBase->ImgBaseBg, {1, 1, 1, 1}, kDawnSeconds));
-}
-
 void PanelGame::RefreshBackground() {
-    PanelBase->ImgBaseBg->SetSprite(CurrentBackground());
-    // Below the home screen it is not drawn yet, and can be ready by the time the zoom reveals it.
-    PrefetchBackground();
-    RefreshGameBgParticleColors(StatusUtil::CurrentGameBgThemeIndex());
+    const int index = StatusUtil::CurrentGameBgThemeIndex();
+    PanelBase->ImgBaseBg->SetSprite(ThemeManager::Instance().ThemeSprite(GEnum::Prop::BgTheme, index, 0));
+    RefreshGameBgParticleColors(index);
 }
 
 void PanelGame::RefreshGameBgParticleColors(int index) {

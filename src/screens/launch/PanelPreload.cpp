@@ -16,7 +16,6 @@
 #include "engine/resources/Resources.h"
 #include "events/league/TrophyManager.h"
 #include "events/race/HustleManager.h"
-#include "screens/hud/PanelGame.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/native/PlatformUtil.h"
 #include "services/remote/FirebaseService.h"
@@ -80,7 +79,6 @@ void PanelPreload::CheckUpdate() {
 void PanelPreload::OnTrackingKnown() {
     if (std::exchange(_entering, true)) return;
     AskForNotificationsOnce();
-    PanelGame::PrefetchBackground();
     Animation->Play(kLeavingClip);
     After(this, kEnterDelay, [this] { EnterGame(); });
     AnalyticService::Instance().InitAdjust();

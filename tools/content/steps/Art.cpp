@@ -13,6 +13,7 @@ namespace {
 
 /// Change it when the same SVG should give a different picture or record.
 constexpr std::string_view kRecipe = "sprite 1";
+constexpr std::string_view kTexelRecipe = "texels 1";
 
 /// "atlas/sprite" for a name met in the folder of `atlas`.
 std::string FullName(const std::string& atlas, const std::string& name, const Origin& origin) {
@@ -40,6 +41,7 @@ public:
         for (const Path& file : ListFiles(_art)) _build.Attempt([&] { AddSource(file); });
         _build.RunJobs();
         for (const std::string& name : _sprites) IndexSprite(name);
+        for (const std::string& name : _sprites) _build.Attempt([&] { AddTexelFile(name); });
         for (const auto& alias : _aliases) _build.Attempt([&] { IndexAlias(alias.first, alias.second); });
         _build.AddFile("atlases/index.json", {_art}, _index.dump());
     }
@@ -89,7 +91,18 @@ private:
         const auto note = _build.Note(fmt::format("atlases/{}.png", name));
         if (!note) return;
         nlohmann::json& record = Record(name) = nlohmann::json::parse(*note);
-        record["file"] = name + ".png";
+        record["file"] = name + ".texels";
+    }
+
+    /// The PNG is for people and for the desktop; this is what the game loads.
+    void AddTexelFile(const std::string& name) {
+        const std::string picture = fmt::format("atlases/{}.png", name);
+        if (!_build.Note(picture)) return;
+        const Path png = _build.Where().output / picture;
+        _build.Add({fmt::format("atlases/{}.texels", name), {png}, Hash({kTexelRecipe, ReadFile(png)}), [png](const Path& file) {
+                        WriteFile(file, Picture::FromPng(png).ToTexelFile());
+                        return std::string();
+                    }});
     }
 
     void IndexAlias(const std::string& name, const Line& alias) {

@@ -2,164 +2,116 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
-
-#include "engine/host/Dispatcher.h"
 
 namespace lantern {
 
 namespace {
 
-/// Room for every face of a theme beside the play screen and its effects, since packing anew stalls a frame.
-constexpr int kSmallestPageHeight = 6144;
+/// Room for a level with its effects and the pop-ups after it, so that the page seldom starts again.
+constexpr int kSmallestPageHeight = 3072;
 constexpr int kTallestPage = 8192;
-/// A new page is this many times what it must hold: for the packer's gaps, and for what the next frames bring.
-constexpr float kPageHeadroom = 1.6f;
+/// A page is at least this many times what it must hold: for the packer's gaps, and for what the next frames bring.
+constexpr float kPageHeadroom = 1.5f;
+constexpr std::int64_t kFramesBetweenSweeps = 60;
 
-constexpr std::int64_t kFramesBetweenReleases = 60;
-constexpr std::int64_t kIdleFrames = 600;
-/// Room for two backgrounds. Beyond it, a big picture goes as soon as it is off screen.
-constexpr std::size_t kOwnTextureBudget = 40 << 20;
-
-bool IsBig(Vec2 size) {
-    return size.x * size.y > 640 * 640 || std::max(size.x, size.y) > 1536;
-}
-
-Vec2 LevelSize(const MipChain& chain, int level) {
-    return chain.size / static_cast<float>(1 << level);
+bool IsBig(glm::ivec2 size) {
+    return size.x * size.y > 720 * 720 || std::max(size.x, size.y) > 1536;
 }
 
 }  // namespace
 
-/// Done by whichever thread gets there first, so a frame never waits for workers that are busy with something else.
-class Atlas::Decoding {
-public:
-    explicit Decoding(SpriteRef sprite) : _sprite(std::move(sprite)) {}
-
-    const MipChain& Result() {
-        std::call_once(_once, [this] { _chain = MipChain::Of(Texels::Of(*_sprite)); });
-        return _chain;
-    }
-
-private:
-    SpriteRef _sprite;
-    std::once_flag _once;
-    MipChain _chain;
-};
-
 Atlas::Atlas() : _page(std::in_place, std::min(kSmallestPageHeight, Texture::MaxSide())) {}
 
-Atlas::~Atlas() = default;
-
-const PlacedSprite& Atlas::Want(const SpriteRef& sprite) {
-    Entry& entry = Touch(sprite);
-    if (!entry.resident && entry.lastWanted != _frame) _missing.push_back(&entry);
-    entry.lastWanted = _frame;
-    return entry.placed;
-}
-
-void Atlas::Prefetch(const SpriteRef& sprite) {
-    if (Entry& entry = Touch(sprite); !entry.resident) StartDecoding(entry);
-}
-
-Atlas::Entry& Atlas::Touch(const SpriteRef& sprite) {
-    Entry& entry = _entries[sprite.get()];
-    if (!entry.sprite) entry.sprite = sprite;
-    entry.lastTouched = _frame;
-    return entry;
+const TextureRegion& Atlas::Want(Entry& entry, int level) {
+    Slot& slot = entry.slots[level];
+    if (slot.region.texture == 0 && slot.lastWanted != _frame) _missing.push_back({&entry, level});
+    slot.lastWanted = _frame;
+    return slot.region;
 }
 
 void Atlas::Commit() {
-    DecodeMissing();
-    if (!std::ranges::all_of(_missing, [this](Entry* entry) { return Place(*entry); })) Repack();
-    if (!_missing.empty() || _frame % kFramesBetweenReleases == 0) ReleaseUnused();
+    ReleaseUnused();
+    SortMissing();
+    if (!std::ranges::all_of(_missing, [this](Level level) { return Place(level); })) Repack();
     _missing.clear();
     ++_frame;
 }
 
-void Atlas::StartDecoding(Entry& entry) {
-    if (entry.decoding) return;
-    entry.decoding = std::make_shared<Decoding>(entry.sprite);
-    // Pixels that are in memory already, mostly glyphs, are not worth a hand-over.
-    if (entry.sprite->picture) return;
-    Dispatcher::Instance().RunInBackground([decoding = entry.decoding] { decoding->Result(); });
+std::size_t Atlas::Bytes() const {
+    std::size_t bytes = _page->GetTexture().Bytes();
+    for (const Slot* slot : _alone) bytes += slot->own.Bytes();
+    return bytes;
 }
 
-/// Leaves them tallest first, which packs best.
-void Atlas::DecodeMissing() {
-    for (Entry* entry : _missing) StartDecoding(*entry);
-    // The workers start at the front.
-    std::for_each(_missing.rbegin(), _missing.rend(),
-                  [](Entry* entry) { entry->placed.size = entry->decoding->Result().size; });
-    std::ranges::sort(_missing, std::greater(), [](const Entry* entry) { return entry->placed.size.y; });
+/// Tallest first packs best.
+void Atlas::SortMissing() {
+    std::ranges::sort(_missing, std::greater(), [](Level level) { return level.PaddedSize().y; });
 }
 
-bool Atlas::Place(Entry& entry) {
-    const MipChain& chain = entry.decoding->Result();
-    if (IsBig(chain.size)) {
-        PlaceAlone(entry);
+bool Atlas::Place(Level level) {
+    if (IsBig(level.PaddedSize())) {
+        PlaceAlone(level);
         return true;
     }
-    for (int level = 0; level < MipChain::kLevels; ++level) {
-        const auto region = _page->Add(chain.levels[level], LevelSize(chain, level));
-        if (!region) return false;
-        entry.placed.levels[level] = *region;
-    }
-    entry.resident = true;
-    entry.decoding = nullptr;
+    const auto corner = _page->Reserve(level.PaddedSize());
+    if (!corner) return false;
+    level.Load(_page->GetTexture(), *corner);
     return true;
 }
 
-void Atlas::PlaceAlone(Entry& entry) {
-    const MipChain& chain = entry.decoding->Result();
-    for (int level = 0; level < MipChain::kLevels; ++level) {
-        const Texture& texture = entry.ownTextures.emplace_back(chain.levels[level]);
-        entry.placed.levels[level] = TextureRegion::In(texture, Vec2(0), LevelSize(chain, level));
-    }
-    entry.resident = true;
-    entry.decoding = nullptr;
+void Atlas::PlaceAlone(Level level) {
+    Slot& slot = level.GetSlot();
+    slot.own = Texture(level.PaddedSize().x, level.PaddedSize().y);
+    _alone.push_back(&slot);
+    level.Load(slot.own, {0, 0});
+}
+
+void Atlas::Level::Load(const Texture& texture, glm::ivec2 corner) const {
+    entry->pixels.Write(number, texture, corner);
+    GetSlot().region = TextureRegion::In(texture, corner, entry->pixels.Size(number));
 }
 
 void Atlas::Repack() {
     _missing.clear();
     for (auto& [sprite, entry] : _entries) {
-        entry.resident = !entry.ownTextures.empty();
-        if (!entry.resident && entry.lastWanted == _frame) _missing.push_back(&entry);
+        for (int number = 0; number < Texels::kMipLevels; ++number) {
+            Slot& slot = entry.slots[number];
+            if (slot.own.Id() != 0) continue;
+            slot.region = {};
+            if (slot.lastWanted == _frame) _missing.push_back({&entry, number});
+        }
     }
-    DecodeMissing();
-    _page.emplace(PageHeightForMissing());
-    for (Entry* entry : _missing) {
-        if (!Place(*entry)) PlaceAlone(*entry);
+    SortMissing();
+    const int height = PageHeightForMissing();
+    if (height == _page->Height()) {
+        _page->Clear();
+    } else {
+        _page.emplace(height);
+    }
+    for (const Level level : _missing) {
+        if (!Place(level)) PlaceAlone(level);
     }
 }
 
 int Atlas::PageHeightForMissing() const {
-    std::size_t texels = 0;
-    for (const Entry* entry : _missing) {
-        if (IsBig(entry->placed.size)) continue;
-        for (const Texels& level : entry->decoding->Result().levels) texels += level.texels.size();
+    float texels = 0;
+    for (const Level level : _missing) {
+        if (const glm::ivec2 size = level.PaddedSize(); !IsBig(size)) texels += static_cast<float>(size.x * size.y);
     }
-    const auto rows = static_cast<int>(std::ceil(static_cast<float>(texels) * kPageHeadroom / AtlasPage::kWidth));
+    const auto rows = static_cast<int>(std::ceil(texels * kPageHeadroom / AtlasPage::kWidth));
     return std::min({std::max(rows, kSmallestPageHeight), kTallestPage, Texture::MaxSide()});
 }
 
+/// Loading is quick enough that a big picture need not be kept in case it comes back.
 void Atlas::ReleaseUnused() {
-    const std::int64_t patience = OwnBytes() > kOwnTextureBudget ? 0 : kIdleFrames;
-    std::erase_if(_entries, [&](const auto& keyed) {
-        const Entry& entry = keyed.second;
-        const std::int64_t idle = _frame - entry.lastTouched;
-        if (!entry.resident) return idle > kIdleFrames;
-        // Dropping what is in the page would free nothing, so it stays for as long as anyone can ask for it.
-        return entry.sprite.use_count() == 1 || (!entry.ownTextures.empty() && idle > patience);
+    std::erase_if(_alone, [this](Slot* slot) {
+        if (slot->lastWanted == _frame) return false;
+        *slot = {};
+        return true;
     });
-}
-
-std::size_t Atlas::OwnBytes() const {
-    std::size_t bytes = 0;
-    for (const auto& [sprite, entry] : _entries) {
-        for (const Texture& texture : entry.ownTextures) bytes += texture.Bytes();
-    }
-    return bytes;
+    if (_frame % kFramesBetweenSweeps != 0) return;
+    // What a mesh shows in this frame is held by that mesh, so nothing that was wanted goes.
+    std::erase_if(_entries, [](const auto& keyed) { return keyed.second.pixels.IsOrphan(); });
 }
 
 }  // namespace lantern

@@ -1,69 +1,74 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/gl/AtlasPage.h"
+#include "engine/render/gl/SpritePixels.h"
 
 namespace lantern {
 
-/// A sprite's mip levels in texture memory.
-struct PlacedSprite {
-    /// In texels, of the first level.
-    Vec2 size{0};
-    std::array<TextureRegion, MipChain::kLevels> levels;
-};
-
-/// Keeps the sprites that are being drawn in texture memory.
+/// Keeps the sprites that are being drawn in texture memory, each at only the mip levels it is drawn with.
 ///
 /// All but the big ones share a single page, so that a screen is one batch in whatever order its sprites came. When
-/// the page is full it is replaced by one that holds just the current frame's, with room to spare. Mip levels are
-/// rectangles of their own, chosen per triangle: a software rasteriser then need not choose for each pixel.
+/// the page is full it starts again with just the current frame's. Mip levels are rectangles of their own, chosen per
+/// triangle: a software rasteriser then need not choose for each pixel.
 class Atlas {
 public:
-    Atlas();
-    ~Atlas();
+    /// One mip level of a sprite.
+    struct Slot {
+        /// Without a texture while it is not loaded.
+        TextureRegion region;
+        /// Only of a big one.
+        Texture own;
+        std::int64_t lastWanted = -1;
+    };
 
-    /// Asks for a sprite for this frame. The result is filled in by `Commit` and good until the next one.
-    const PlacedSprite& Want(const SpriteRef& sprite);
-    void Prefetch(const SpriteRef& sprite);
-    /// Places all that were wanted, decoding the new ones side by side, and releases what has long been unused.
+    struct Entry {
+        explicit Entry(SpriteRef sprite) : pixels(std::move(sprite)) {}
+
+        SpritePixels pixels;
+        std::array<Slot, Texels::kMipLevels> slots;
+    };
+
+    Atlas();
+
+    /// Good for this frame.
+    Entry& Find(const SpriteRef& sprite) { return _entries.try_emplace(sprite.get(), sprite).first->second; }
+    /// Asks for a level for this frame. The result is filled in by `Commit` and good until the next one.
+    const TextureRegion& Want(Entry& entry, int level);
+    /// Loads all that were wanted, having first released the big ones that were not.
     void Commit();
 
     const TextureRegion& White() const { return _page->White(); }
-    std::size_t Bytes() const { return _page->Bytes() + OwnBytes(); }
+    std::size_t Bytes() const;
 
 private:
-    class Decoding;
+    struct Level {
+        Entry* entry;
+        int number;
 
-    struct Entry {
-        SpriteRef sprite;
-        /// Only until it is placed.
-        std::shared_ptr<Decoding> decoding;
-        PlacedSprite placed;
-        std::vector<Texture> ownTextures;
-        bool resident = false;
-        std::int64_t lastWanted = -1;
-        std::int64_t lastTouched = 0;
+        Slot& GetSlot() const { return entry->slots[number]; }
+        glm::ivec2 PaddedSize() const { return entry->pixels.PaddedSize(number); }
+        void Load(const Texture& texture, glm::ivec2 corner) const;
     };
 
-    Entry& Touch(const SpriteRef& sprite);
-    static void StartDecoding(Entry& entry);
-    void DecodeMissing();
-    bool Place(Entry& entry);
-    static void PlaceAlone(Entry& entry);
+    void SortMissing();
+    bool Place(Level level);
+    void PlaceAlone(Level level);
     void Repack();
     int PageHeightForMissing() const;
     void ReleaseUnused();
-    std::size_t OwnBytes() const;
 
+    /// Empty only while it is being replaced.
     std::optional<AtlasPage> _page;
     std::unordered_map<const Sprite*, Entry> _entries;
-    /// Wanted in this frame and not resident.
-    std::vector<Entry*> _missing;
+    /// Wanted in this frame and not loaded.
+    std::vector<Level> _missing;
+    /// Those with a texture of their own.
+    std::vector<Slot*> _alone;
     std::int64_t _frame = 0;
 };
 

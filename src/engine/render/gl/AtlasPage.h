@@ -20,7 +20,7 @@ struct TextureRegion {
     static TextureRegion In(const Texture& texture, Vec2 corner, Vec2 size);
 };
 
-/// A texture that is handed out rectangle by rectangle. Room is won back only by starting a new page.
+/// A texture that is handed out rectangle by rectangle. Room is won back only all at once.
 class AtlasPage {
 public:
     static constexpr int kWidth = 2048;
@@ -29,11 +29,15 @@ public:
     AtlasPage(const AtlasPage&) = delete;
     AtlasPage& operator=(const AtlasPage&) = delete;
 
-    /// Nothing when there is no room. `size` is that of the picture inside the padding.
-    std::optional<TextureRegion> Add(const Texels& padded, Vec2 size);
+    /// The top left of a free rectangle; nothing when there is no room.
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    /// Frees every rectangle.
+    void Clear();
+
+    const Texture& GetTexture() const { return _texture; }
+    int Height() const { return static_cast<int>(_texture.Size().y); }
     /// What solid colours are drawn with, so that they batch with sprites.
     const TextureRegion& White() const { return _white; }
-    std::size_t Bytes() const { return _texture.Bytes(); }
 
 private:
     Texture _texture;

@@ -8,7 +8,6 @@
 
 #include "engine/host/Logger.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/Prefetch.h"
 #include "engine/scene/Scene.h"
 
 namespace lantern {
@@ -53,7 +52,7 @@ int MipLevel(std::span<const UIVertex, 3> corners, const Affine& toPixels, Vec2 
     };
     const float texelsPerPixel = std::min(squeeze(corners[0], corners[1]), squeeze(corners[1], corners[2]));
     int level = 0;
-    while (level + 1 < MipChain::kLevels && texelsPerPixel > std::ldexp(kMostTexelsPerPixel, level)) ++level;
+    while (level + 1 < Texels::kMipLevels && texelsPerPixel > std::ldexp(kMostTexelsPerPixel, level)) ++level;
     return level;
 }
 
@@ -75,11 +74,10 @@ bool ScenePainter::Paint(const Rect& viewport) {
     _viewport = viewport;
     _worldToPixels = {{scale.x, 0}, {0, scale.y}, viewport.min - screen.min * scale};
     CollectLayers();
-    PlaceSprites();
-    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
-        const std::span vertices(layer->mesh->vertices);
-        for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) AddTriangle(*layer, vertices.subspan(i).first<3>());
-    }
+    _triangles.clear();
+    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) CollectTriangles(*layer);
+    _atlas.Commit();
+    for (const Triangle& triangle : _triangles) AddTriangle(triangle);
     return !_layers.empty() && _layers.back().fillsViewport;
 }
 
@@ -118,22 +116,21 @@ std::optional<ScenePainter::Layer> ScenePainter::LayerOf(const DrawItem& item) c
     return layer;
 }
 
-void ScenePainter::PlaceSprites() {
+void ScenePainter::CollectTriangles(const Layer& layer) {
     _sprites.clear();
-    for (Layer& layer : _layers) {
-        layer.firstSprite = _sprites.size();
-        for (const SpriteRef& sprite : layer.mesh->Sprites()) _sprites.push_back(&_atlas.Want(sprite));
+    for (const SpriteRef& sprite : layer.mesh->Sprites()) _sprites.push_back(&_atlas.Find(sprite));
+    for (std::span rest(layer.mesh->vertices); rest.size() >= 3; rest = rest.subspan(3)) {
+        Triangle& triangle = _triangles.emplace_back(Triangle{&layer, rest.first<3>(), nullptr});
+        const auto index = static_cast<std::size_t>(rest[0].sprite);
+        if (index >= _sprites.size()) continue;
+        Atlas::Entry& sprite = *_sprites[index];
+        triangle.region = &_atlas.Want(sprite, MipLevel(triangle.corners, layer.toPixels, sprite.pixels.Size(0)));
     }
-    _atlas.Commit();
-    for (const SpriteRef& sprite : TakePrefetchRequests()) _atlas.Prefetch(sprite);
 }
 
-void ScenePainter::AddTriangle(const Layer& layer, std::span<const UIVertex, 3> corners) {
-    const TextureRegion* region = &_atlas.White();
-    if (const auto index = static_cast<std::size_t>(corners[0].sprite); index < layer.mesh->Sprites().size()) {
-        const PlacedSprite& sprite = *_sprites[layer.firstSprite + index];
-        region = &sprite.levels[MipLevel(corners, layer.toPixels, sprite.size)];
-    }
+void ScenePainter::AddTriangle(const Triangle& triangle) {
+    const Layer& layer = *triangle.layer;
+    const TextureRegion* region = triangle.region ? triangle.region : &_atlas.White();
     const auto convert = [&](const UIVertex& corner) {
         return GpuVertex{
             .position = (layer.toPixels.Point(corner.position) - _viewport.min) / _viewport.Size() * 2.0f - 1.0f,
@@ -147,6 +144,7 @@ void ScenePainter::AddTriangle(const Layer& layer, std::span<const UIVertex, 3> 
     };
     BatchState state = layer.state;
     state.texture = region->texture;
+    const auto corners = triangle.corners;
     _batcher.Add(state, {convert(corners[0]), convert(corners[1]), convert(corners[2])});
 }
 

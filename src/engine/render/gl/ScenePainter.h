@@ -28,14 +28,19 @@ private:
         bool additive;
         BatchState state;
         bool fillsViewport;
-        /// Where its mesh's sprites start in `_sprites`.
-        std::size_t firstSprite;
+    };
+
+    struct Triangle {
+        const Layer* layer;
+        std::span<const UIVertex, 3> corners;
+        /// None for a solid colour.
+        const TextureRegion* region;
     };
 
     void CollectLayers();
     std::optional<Layer> LayerOf(const DrawItem& item) const;
-    void PlaceSprites();
-    void AddTriangle(const Layer& layer, std::span<const UIVertex, 3> corners);
+    void CollectTriangles(const Layer& layer);
+    void AddTriangle(const Triangle& triangle);
 
     Atlas& _atlas;
     Batcher& _batcher;
@@ -44,7 +49,10 @@ private:
     Affine _worldToPixels;
     /// Front to back.
     std::vector<Layer> _layers;
-    std::vector<const PlacedSprite*> _sprites;
+    /// Back to front.
+    std::vector<Triangle> _triangles;
+    /// Of the layer whose triangles are being collected.
+    std::vector<Atlas::Entry*> _sprites;
 };
 
 }  // namespace lantern

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/render/gl/MipChain.h"
+#include "engine/resources/Texels.h"
+#include "engine/scene/Geometry.h"
 
 namespace lantern {
 

@@ -1,0 +1,37 @@
+#include "Measures.h"
+#include "Player.h"
+#include "drive/PanelSamples.h"
+
+namespace lantern {
+
+namespace {
+
+constexpr int kLevel = 30;
+constexpr int kOpeningFrames = 45;
+constexpr int kOpenFrames = 100;
+
+void MeasureScreen(const std::string& name) {
+    Player player(kLevel);
+    const Frames opening = player.DrawAfter([&] { player.Do("open " + name); }, kOpeningFrames);
+    Frames open;
+    player.Draw(kOpenFrames, open);
+    const double median = open.frameMs.Median();
+    fmt::print("  {:<38}{:7.1f} {:7.1f} {}{}{}\n", name, median, open.floorMs.Median(),
+               Judged(open.TimesFloor(), name.starts_with("PanelGame") ? 8 : 10),
+               Judged(open.frameMs.Percentile(99) / median, 2), Judged(opening.frameMs.Most(), 50));
+}
+
+}  // namespace
+
+void MeasureScreens(std::string_view filter) {
+    constexpr const char* kHeading = "{:<40}{:>7} {:>7} {:>7} {:>7} {:>7}\n";
+    fmt::print(kHeading, "Screens", "median", "floor", "times", "99th /", "longest");
+    fmt::print(kHeading, "", "ms", "ms", "floor", "median", "opening");
+    fmt::print(kHeading, "  at most (the play screen: 8)", "", "", "10", "2", "50");
+    for (const PanelSample& sample : PanelSamples::All()) {
+        const std::string name = fmt::format("{} {}", sample.panel, sample.variant);
+        if (name.find(filter) != name.npos) MeasureScreen(name);
+    }
+}
+
+}  // namespace lantern
