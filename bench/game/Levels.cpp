@@ -80,7 +80,8 @@ void MeasureMemory(double bareMemory) {
     const double late = Memory("VmRSS");
     const double peak = Memory("VmHWM");
     PrintFigure("peak MB above the bare window", peak - bareMemory, 120, fmt::format("{:.0f} MB", peak));
-    PrintFigure("MB grown from level 50 to level 200", late - early, 5, fmt::format("{:.0f} to {:.0f} MB", early, late));
+    PrintFigure("MB grown from level 50 to level 200", late - early, 5,
+                fmt::format("{:.0f} to {:.0f} MB", early, late));
     PrintFigure("most MB of textures", player.MostTextureMb(), 64);
 }
 

@@ -208,7 +208,9 @@ TEST(TileArt, NoTwoFacesOrSkinsAreAlike) {
         {"atlas_0", 34}, {"atlas_1", 34}, {"atlas_constellation", 12}, {"atlas_tilebacktheme", 76}};
     for (const auto& [atlas, count] : atlases) {
         std::set<std::string> pictures;
-        for (const Path& file : ListFiles(Path("content/atlases") / atlas)) pictures.insert(ReadFile(file));
+        for (const Path& file : ListFiles(Path("content/atlases") / atlas)) {
+            if (file.extension() == ".texels") pictures.insert(ReadFile(file));
+        }
         EXPECT_EQ(pictures.size(), count) << atlas;
     }
 }

@@ -9,8 +9,8 @@
 
 #include "core/config/ResourceNames.h"
 #include "engine/render/Material.h"
-#include "engine/resources/TexelFile.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TexelFile.h"
 #include "engine/text/FontLibrary.h"
 #include "support/CoreTest.h"
 
@@ -35,7 +35,6 @@ protected:
         }
         EXPECT_GT(count, 0);
     }
-
 };
 
 TEST_F(ShippedAssetsTest, EverySpriteLoadsAndShowsSomething) {

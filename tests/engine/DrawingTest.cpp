@@ -6,8 +6,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/OffscreenContext.h"
-#include "engine/resources/TexelFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/TexelFile.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -45,7 +45,8 @@ class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
         Texels quarters = Texels::Clear(40, 40);
-        for (int i = 0; i < 40 * 40; ++i) quarters.texels[i] = std::array{kRed, kGreen, kBlue, kWhite}[i / 800 * 2 + i % 40 / 20];
+        for (int i = 0; i < 40 * 40; ++i)
+            quarters.texels[i] = std::array{kRed, kGreen, kBlue, kWhite}[i / 800 * 2 + i % 40 / 20];
         Ship("atlases/quarters.texels", TexelFile::Encode(quarters));
         Ship("atlases/cut.texels", TexelFile::Encode(quarters).substr(0, 60));
         Ship("atlases/index.json", R"({"a": {
@@ -178,7 +179,8 @@ TEST_F(DrawingTest, BrokenShadersAndPicturesAreReportedOnce) {
     Draw();
     EXPECT_THAT(At(0, 0), Is(kWhite));
     EXPECT_THAT(Logger::TakeFaults(),
-                testing::ElementsAre(testing::HasSubstr("lost.texels"), testing::HasSubstr("cut.texels"), testing::HasSubstr("broken.frag: 0:2")));
+                testing::ElementsAre(testing::HasSubstr("lost.texels"), testing::HasSubstr("cut.texels"),
+                                     testing::HasSubstr("broken.frag: 0:2")));
 }
 
 TEST_F(DrawingTest, MemoryStaysBoundedAndOneBatchWhileSpritesComeAndGo) {

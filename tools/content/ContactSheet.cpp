@@ -36,7 +36,8 @@ void DrawInCell(cairo_t* painter, const nlohmann::json& record, const Path& atla
     cairo_rectangle(painter, 0, 0, width, height);
     cairo_fill(painter);
 
-    const Picture picture = Picture::FromPng((atlases / record.at("file").get<std::string>()).replace_extension(".png"));
+    const Picture picture =
+        Picture::FromPng((atlases / record.at("file").get<std::string>()).replace_extension(".png"));
     cairo_translate(painter, trim[0], trim[1]);
     cairo_scale(painter, trim[2] / picture.Bounds().width, trim[3] / picture.Bounds().height);
     cairo_set_source_surface(painter, picture.Surface(), 0, 0);

@@ -99,7 +99,10 @@ private:
         const std::string picture = fmt::format("atlases/{}.png", name);
         if (!_build.Note(picture)) return;
         const Path png = _build.Where().output / picture;
-        _build.Add({fmt::format("atlases/{}.texels", name), {png}, Hash({kTexelRecipe, ReadFile(png)}), [png](const Path& file) {
+        _build.Add({fmt::format("atlases/{}.texels", name),
+                    {png},
+                    Hash({kTexelRecipe, ReadFile(png)}),
+                    [png](const Path& file) {
                         WriteFile(file, Picture::FromPng(png).ToTexelFile());
                         return std::string();
                     }});

@@ -127,7 +127,8 @@ void Shaders::SetProperties(const ShaderProgram& program, const Material& materi
 void Shaders::BindTexture(const SpriteRef& sprite) {
     if (!_textures.contains(sprite)) {
         std::erase_if(_textures, [](const auto& entry) { return entry.first.use_count() == 1; });
-        _textures[sprite] = Texture(sprite ? UpsideDown(SpritePixels(sprite).Whole()) : Texels::White(), Texture::Wrap::Repeat);
+        _textures[sprite] =
+            Texture(sprite ? UpsideDown(SpritePixels(sprite).Whole()) : Texels::White(), Texture::Wrap::Repeat);
     }
     glBindTexture(GL_TEXTURE_2D, _textures.at(sprite).Id());
 }
