@@ -101,6 +101,8 @@ TEST_F(League, AWinLiftsThePlayerToTheNewPlaceAndContinueGoesOn) {
 TEST_F(League, TheLevelCompletePopUpHandsItsTrophiesOverWhenItsFlagIsSet) {
     LaunchAtPlace(20);
     ClearBoard();
+    AwaitPanel("PanelPopRate");
+    Tap("BtnClose");
     AwaitPanel("PanelPopComplete");
     UIKit::GetPanel<PanelPopComplete>()->openTrophy = true;
     UIKit::GetPanel<PanelPopComplete>()->ShowTrophyAni();
