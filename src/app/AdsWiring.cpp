@@ -1,7 +1,6 @@
-#include "app/AdsWiring.h"
-
 #include "ads/AdManager.h"
 #include "ads/JynAdSdk.h"
+#include "app/Wiring.h"
 #include "desktop/ads/HouseAdPlugin.h"
 #include "services/PlayerFacts.h"
 #include "services/Seam.h"

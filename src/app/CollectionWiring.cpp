@@ -1,5 +1,4 @@
-#include "app/CollectionWiring.h"
-
+#include "app/Wiring.h"
 #include "board/flow/LevelHooks.h"
 #include "events/collection/EventCollectionManger.h"
 #include "services/PlayerFacts.h"
@@ -16,7 +15,7 @@ std::optional<PlayerFacts::Standing> PlayerStanding() {
 
 }  // namespace
 
-void PlugCollectionEvent() {
+void WireCollectionEvent() {
     LevelHooks::Instance().LevelWon.Add(Owner::Run(), [](int magicTiles) { kEvent().GameComplete(magicTiles); });
     LevelHooks::Instance().CollectionRank = [] { return kEvent().GetSelfRankIdx(); };
     PlayerFacts::Instance().collection = PlayerStanding;

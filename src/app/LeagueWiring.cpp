@@ -1,5 +1,4 @@
-#include "app/LeagueWiring.h"
-
+#include "app/Wiring.h"
 #include "core/lifecycle/LaunchHooks.h"
 #include "events/league/TrophyManager.h"
 #include "services/PlayerFacts.h"

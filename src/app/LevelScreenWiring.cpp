@@ -1,5 +1,4 @@
-#include "app/LevelScreenWiring.h"
-
+#include "app/Wiring.h"
 #include "board/flow/LevelScreens.h"
 #include "screens/home/PanelHome.h"
 #include "screens/hud/PanelGame.h"
@@ -45,7 +44,7 @@ public:
 
 }  // namespace
 
-void PlugLevelScreens() {
+void WireLevelScreens() {
     Seam<LevelScreens>::Plug<GameScreens>();
     Seam<RateScreen>::Plug<RatePopUp>();
 }

@@ -3,13 +3,7 @@
 #include <clocale>
 
 #include "ads/AdManager.h"
-#include "app/AdsWiring.h"
-#include "app/CollectionWiring.h"
-#include "app/LeagueWiring.h"
-#include "app/LevelScreenWiring.h"
-#include "app/RaceWiring.h"
-#include "app/RewardsWiring.h"
-#include "app/ServicesWiring.h"
+#include "app/Wiring.h"
 #include "board/flow/LevelManager.h"
 #include "board/items/PropManager.h"
 #include "board/themes/ThemeManager.h"
@@ -39,11 +33,11 @@
 namespace lantern {
 
 void MainEnter::PlaceScene() {
-    PlugLevelScreens();
+    WireLevelScreens();
     PlaceCoreObjects();
-    PlugProfileAndRace();
-    PlugCollectionEvent();
-    PlugTasksAndRewards();
+    WireProfileAndRace();
+    WireCollectionEvent();
+    WireTasksAndRewards();
     WireServices();
     WireAds();
     WireLeague();

@@ -1,5 +1,4 @@
-#include "app/RaceWiring.h"
-
+#include "app/Wiring.h"
 #include "board/flow/LevelHooks.h"
 #include "board/items/RewardSeams.h"
 #include "board/themes/ThemeManager.h"
@@ -14,7 +13,7 @@ public:
     SpriteRef GetSprite() override { return HustleManager::HustleSprite(); }
 };
 
-void PlugProfile() {
+void WireProfile() {
     constexpr auto profile = &UserInfoManager::Instance;
     LevelHooks::Instance().AttemptStarted.Add(Owner::Run(), [] { profile().AddLtLvCount(); });
     LevelHooks::Instance().HighestLevelSet.Add(Owner::Run(), [](int level) { profile().SetMaxLv(level); });
@@ -23,7 +22,7 @@ void PlugProfile() {
                                                  [](int index) { profile().UpdateTileValueChoose(index); });
 }
 
-void PlugRace() {
+void WireRace() {
     LevelHooks::Instance().LevelWinning.Add(Owner::Run(), [] {
         if (HustleManager::Instance().IsInHustle()) HustleManager::Instance().RefreshHustle(/*playerComplete=*/false);
     });
@@ -32,9 +31,9 @@ void PlugRace() {
 
 }  // namespace
 
-void PlugProfileAndRace() {
-    PlugProfile();
-    PlugRace();
+void WireProfileAndRace() {
+    WireProfile();
+    WireRace();
 }
 
 }  // namespace lantern

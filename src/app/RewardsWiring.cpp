@@ -1,5 +1,4 @@
-#include "app/RewardsWiring.h"
-
+#include "app/Wiring.h"
 #include "board/flow/GameHud.h"
 #include "board/flow/LevelHooks.h"
 #include "board/flow/LevelScreens.h"
@@ -19,7 +18,7 @@ public:
 
 }  // namespace
 
-void PlugTasksAndRewards() {
+void WireTasksAndRewards() {
     Seam<CompleteScreen>::Plug<CompletePopUp>();
     LevelHooks::Instance().LevelLeft.Add(Owner::Run(), [] { TaskManager::Instance().ClearTaskIndex(); });
 }

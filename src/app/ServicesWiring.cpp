@@ -1,5 +1,4 @@
-#include "app/ServicesWiring.h"
-
+#include "app/Wiring.h"
 #include "core/lifecycle/LaunchHooks.h"
 #include "core/sound/SoundUtil.h"
 #include "desktop/services/DesktopServices.h"

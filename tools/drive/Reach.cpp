@@ -20,8 +20,9 @@ bool TakesTaps(const Component& component) {
 
 std::optional<Vec2> PointThatPresses(const SceneObject& object, const HitTest& hitTest) {
     const Rect screen{Vec2(0), Device::Current().screenSize};
-    for (const float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
-        for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+    // From the middle outwards, and last the edges that a tile shows from under the one stacked on it.
+    for (const float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.03f}) {
+        for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.97f}) {
             const Vec2 world = object.LocalToWorld(object.LocalRect().At({x, y}));
             const Vec2 point = glm::round(Scene::Instance().WorldToScreen(world));
             if (screen.Contains(point) && HandlerObject<PressHandler>(hitTest.At(point)) == &object) return point;

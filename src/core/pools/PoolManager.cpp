@@ -5,8 +5,6 @@
 
 #include "core/pools/ObjectPoolManager.h"
 #include "core/status/StatusUtil.h"
-#include "engine/host/Logger.h"
-#include "engine/resources/Resources.h"
 
 namespace lantern {
 namespace {
@@ -44,14 +42,7 @@ constexpr PoolPlan kTutorialPools[] = {
 };
 
 void MakePools(std::span<const PoolPlan> plans) {
-    for (const PoolPlan& plan : plans) {
-        // Borrowers do without what they cannot get, so one missing layout is no reason to fail the start.
-        if (Resources::HasLayout(plan.layout)) {
-            ObjectPoolManager::Instance().InitPool(plan.layout, plan.name, plan.size);
-        } else {
-            Logger::Error("[PoolManager] {} has no layout \"{}\"", plan.name, plan.layout);
-        }
-    }
+    for (const PoolPlan& plan : plans) ObjectPoolManager::Instance().InitPool(plan.layout, plan.name, plan.size);
 }
 
 /// Panels return their objects while the scene is taken down too, when the pools may be gone.
