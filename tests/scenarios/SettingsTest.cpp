@@ -4,13 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#include "board/scoring/ComboManager.h"
 #include "board/tiles/CellTile.h"
 #include "core/config/TestManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/status/StatusUtil.h"
 #include "core/util/FileUtil.h"
 #include "engine/audio/Audio.h"
+#include "engine/host/Clock.h"
 #include "engine/scene/Scene.h"
+#include "screens/developer/PanelPopCheat.h"
 #include "screens/settings/PanelPopLanguage.h"
 #include "screens/settings/PanelPopSetting.h"
 #include "screens/themes/PanelPopTheme.h"
@@ -201,6 +204,17 @@ TEST_F(SettingsScenario, OnlyPagesThatAreSetOpenAndNothingUnlocksByDefault) {
     EXPECT_TRUE(TestManager::Instance().product);
 }
 
+TEST_F(SettingsScenario, APlayerWhoWasAskedForConsentCanBeAskedAgain) {
+    options.settings.consentApplies = true;
+    GivenLevel(2);
+    Launch();
+    Tap("BtnConsentDecline");
+    AwaitBoard();
+    OpenAbout();
+    Tap("BtnGDPR");
+    Await("the consent dialog", [this] { return CanTap("BtnConsentAccept"); });
+}
+
 TEST_F(SettingsScenario, ADeveloperUnlocksJumpsToALevelAndReturnsToProductMode) {
     options.settings.developerUnlock = "01221021";
     LaunchInLevel(2);
@@ -282,6 +296,25 @@ TEST_F(SettingsScenario, TheDeveloperPanelsControlsReachTheirManagers) {
     Tap("TextRestart");
     AwaitBoard();
     EXPECT_EQ(TilesLeft(), tiles);
+}
+
+TEST_F(SettingsScenario, TheDeveloperPanelForcesTheGradeSetsTheSpeedAndOpensItsViewers) {
+    LaunchAsDeveloper();
+    Tap("BtnCheat");
+    const PanelPopCheat& panel = *UIKit::GetPanel<PanelPopCheat>();
+    TapCentreOf(panel.DropdownComboScore->Object());
+    Tap("Item3");
+    EXPECT_EQ(ComboManager::Instance().GetCheatComboGradeValue(), ComboGrade::A);
+    TapCentreOf(panel.TimeScaleSlider->Object());
+    EXPECT_GT(Clock::TimeScale(), 2);
+
+    for (const auto& [button, viewer] : {std::pair{"BtnAnalytic", "PanelPopAnalytic"},
+                                         {"BtnFirebase", "PanelPopFirebase"},
+                                         {"BtnData", "PanelPopCheatOnlineRes"},
+                                         {"BtnRate", "PanelPopRate"}}) {
+        Open(button, viewer);
+        Open("BtnClose", "PanelPopCheat");
+    }
 }
 
 TEST_F(SettingsScenario, ClearingTheDataLeavesOnlyWhatIsNotTheGames) {
