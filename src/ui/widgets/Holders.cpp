@@ -4,6 +4,7 @@ namespace lantern {
 
 LANTERN_COMPONENT(RTFlyProp);
 LANTERN_COMPONENT(SmallMahjongHolder);
+LANTERN_COMPONENT(TextVersion);
 LANTERN_COMPONENT(RankUp);
 LANTERN_COMPONENT(RankDown);
 

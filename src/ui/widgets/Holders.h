@@ -19,6 +19,9 @@ struct SmallMahjongHolder : ViewController {
     Part<ImgBase> Mahjong{this, "Mahjong"};
 };
 
+/// Marks the label that shows the version.
+struct TextVersion : ViewController {};
+
 struct RankUp : Component {
     Part<ImgBase> ImgRankUpBg{this, "ImgRankUpBg"};
     Part<TextBase> TextRankUp{this, "TextRankUp"};
