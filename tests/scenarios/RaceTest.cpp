@@ -20,16 +20,6 @@ constexpr int kLevel = 8;
 
 class Race : public BoardScenario {
 protected:
-    /// The parameters of each report of that name since the last look.
-    std::vector<Json> Reported(std::string_view name) {
-        std::vector<Json> found;
-        const Json events = Do("log")["analytics"];
-        for (const Json& event : events) {
-            if (event["name"] == name) found.push_back(event["params"]);
-        }
-        return found;
-    }
-
     /// Hints and shuffles.
     static std::pair<int, int> Items() { return {StatusUtil::Hint(), StatusUtil::Shuffle()}; }
 

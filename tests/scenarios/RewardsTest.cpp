@@ -48,9 +48,10 @@ protected:
         LaunchInLevel(kLevel);
     }
 
-    /// Wins a level of one pair, and returns as the pop-up opens.
-    void Win() {
+    /// Wins a level of one pair, with that grade if one is given, and returns as the pop-up opens.
+    void Win(ComboGrade grade = ComboGrade::None) {
         Deal({{.pos = {1, 1, 0}}, {.pos = {5, 1, 0}}}, StatusUtil::CurrentClassicLevelIndex());
+        ComboManager::Instance().SetCheatComboGrade(grade);
         ClearBoard();
         Await("the pop-up", [this] { return TopPanel() == "PanelPopComplete"; });
     }
@@ -63,7 +64,6 @@ protected:
         for (int tap = 0; tap < 2; ++tap) Do("tap {} {}", at[0].dump(), at[1].dump());
     }
 
-    std::vector<std::string> Panels() { return State()["panels"]; }
     static std::pair<int, int> Items() { return {StatusUtil::Hint(), StatusUtil::Shuffle()}; }
 };
 
@@ -200,8 +200,7 @@ TEST_F(Rewards, AQuitAtAnyStepOfTheBoxPaysExactlyOnce) {
 TEST_F(Rewards, InARaceTheBoxComesFirstThenTheMedalHandsItsPointsToTheRanking) {
     LaunchInTask(kThreeWins, 2);
     HustleManager::Instance().StartHustle();
-    ComboManager::Instance().SetCheatComboGrade(ComboGrade::A);
-    Win();
+    Win(ComboGrade::A);
     Tap("BtnTextClose");
     Await("the box to go", [this] { return TopPanel() == "PanelPopComplete"; });
     Await("the ranking", [this] {
@@ -257,24 +256,33 @@ TEST_F(Rewards, TheCoinPopUpClosesHoweverFewTheCoins) {
     }
 }
 
-TEST_F(Rewards, TheFirstGiftIsAThemeThatAVideoUnwrapsOnce) {
+TEST_F(Rewards, AVideoUnwrapsAGiftOfCoinsOrAThemeOnce) {
     LaunchInLevel(kLevel);
     HeldVideos& videos = Seam<RewardedVideoSource>::Plug<HeldVideos>();
     const auto unlocked = [] {
-        return StatusUtil::UnLockBgThemeIndexSet().size() + StatusUtil::UnLockTileValueThemeIndexSet().size();
+        int count = 0;
+        for (const GEnum::Prop kind : {GEnum::Prop::BgTheme, GEnum::Prop::TileValueTheme}) {
+            const ThemeManager& themes = ThemeManager::Instance();
+            for (int index = 0; index < themes.ThemeTotalCount(kind); ++index) count += themes.ThemeUnlock(kind, index);
+        }
+        return count;
     };
-    const auto before = unlocked();
-    Do("open PanelPopGift");
-    Tap("BtnClaim");
-    videos.end(false);
-    Tap("BtnClaim");
-    videos.end(true);
-    videos.end(true);
-    AwaitPanel("PanelPopGetProp");
-    EXPECT_THAT(Texts("TextTitle"), ElementsAre("New Theme!"));
-    Tap("BtnClaim");
-    AwaitBoard();
-    EXPECT_EQ(unlocked(), before + 1);
+    const int themesBefore = unlocked();
+    constexpr int kGifts = 16;
+    for (int gift = 0; gift < kGifts; ++gift) {
+        Do("open PanelPopGift");
+        Tap("BtnClaim");
+        videos.end(false);
+        Tap("BtnClaim");
+        videos.end(true);
+        videos.end(true);
+        AwaitPanel("PanelPopGetProp");
+        if (CanTap("BtnClaim")) Do("tap BtnClaim");
+        AwaitBoard();
+    }
+    const int themes = unlocked() - themesBefore;
+    EXPECT_THAT(themes, testing::AllOf(testing::Gt(0), testing::Lt(kGifts)));
+    EXPECT_EQ(StatusUtil::Coin(), 400 * (kGifts - themes));
     EXPECT_FALSE(StatusUtil::FirstDailyFirstVictory());
 }
 

@@ -51,6 +51,15 @@ std::vector<std::string> Scenario::Texts(std::string_view name) {
     return found;
 }
 
+std::vector<Json> Scenario::Reported(std::string_view name) {
+    std::vector<Json> found;
+    const Json events = Do("log")["analytics"];
+    for (const Json& event : events) {
+        if (event["name"] == name) found.push_back(event["params"]);
+    }
+    return found;
+}
+
 bool Scenario::CanTap(std::string_view button) {
     return std::ranges::any_of(ReachableButtons(), [&](const auto& each) { return each.object->Name() == button; });
 }

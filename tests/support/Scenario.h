@@ -42,6 +42,8 @@ protected:
     bool Shows(std::string_view words);
     /// The texts of that name that the top panel shows, in drawing order.
     std::vector<std::string> Texts(std::string_view name);
+    /// The parameters of each report of that name since the last look at the log.
+    std::vector<Json> Reported(std::string_view name);
     bool CanTap(std::string_view button);
     /// Runs frames until `done`. Throws, which ends the test, when that takes longer than `seconds` of game time.
     void Await(std::string_view what, const std::function<bool()>& done, double seconds = 20);

@@ -21,6 +21,8 @@ constexpr double kReleaseSeconds = 1.4;
 }  // namespace
 
 void PanelPopHustleComplete::OnOpen() {
+    // Takes over the block of the level-complete pop-up, which ends as that one closes.
+    SetPointEnable(false);
     _showStarted = false;
     BtnContinue->Object().SetActive(false);
     Wire(BtnContinue, &PanelPopHustleComplete::OnBtnContinueClick);

@@ -127,7 +127,11 @@ Task PanelPopComplete::AdvanceTask() {
     RTGiftGroup->Show();
     RTGiftGroup->RefreshGift(*task, count, /*holdLastStep=*/rose);
     RTGiftGroup->Animation->Play();
-    if (rose) co_await RTGiftGroup->FillLastStep();
+    if (!rose) co_return;
+    // Next is coming into view, but cannot be pressed until the bar has filled.
+    BtnNext->SetInteractableType(false);
+    co_await RTGiftGroup->FillLastStep();
+    BtnNext->SetInteractableType(true);
 }
 
 /// The first live event that is running takes over, and carries the way to the next level with it.
@@ -180,7 +184,7 @@ void PanelPopComplete::OnBtnNextClick() {
 }
 
 Task PanelPopComplete::PlayEndClip() {
-    co_await CommonTaskUtil::PlayAni(*Animation, kEndClip);
+    return CommonTaskUtil::PlayAni(*Animation, kEndClip);
 }
 
 Task PanelPopComplete::LeaveForNextLevel() {
