@@ -18,8 +18,8 @@ using Event = GEvent_UpdateDailyTask;
 
 TEST(TaskDraw, FollowsTheWeightsOutsideThePreviousFamily) {
     // Id, type, level, target, weight.
-    const std::vector<DailytaskTemplate> rows{{0, 1, 2, 3, 10}, {1, 2, 2, 3, 10}, {2, 4, 2, 3, 20}, {3, 5, 2, 3, 0},
-                                              {4, 6, 2, 3, 20}, {5, 7, 2, 3, 40}};
+    const std::vector<DailytaskTemplate> rows{{0, 1, 2, 3, 10}, {1, 2, 2, 3, 10}, {2, 4, 2, 3, 20},
+                                              {3, 5, 2, 3, 0},  {4, 6, 2, 3, 20}, {5, 7, 2, 3, 40}};
     const std::pair<int, std::array<double, 6>> cases[] = {
         {0, {10, 10, 20, 0, 20, 40}}, {1, {0, 10, 20, 0, 20, 40}}, {3, {10, 0, 0, 0, 20, 40}},
         {5, {10, 10, 20, 0, 0, 40}},  {7, {10, 10, 20, 0, 20, 0}}, {9, {10, 10, 20, 0, 20, 40}},

@@ -60,7 +60,8 @@ protected:
     void DoubleTap(std::string_view button) {
         Await(button, [&] { return CanTap(button); });
         const Json buttons = State()["buttons"];
-        const Json at = (*std::ranges::find_if(buttons, [&](const Json& each) { return each["name"] == button; }))["at"];
+        const Json at =
+            (*std::ranges::find_if(buttons, [&](const Json& each) { return each["name"] == button; }))["at"];
         for (int tap = 0; tap < 2; ++tap) Do("tap {} {}", at[0].dump(), at[1].dump());
     }
 
@@ -138,7 +139,8 @@ TEST_F(Rewards, AFinishedTaskOpensItsBoxAndAPlainClaimStartsTheNext) {
         const Json& facts = event["params"];
         if (event["name"] == "prop_get") reports.push_back(facts["item"].dump() + facts["way"].dump());
         if (event["name"] == "task_start") reports.emplace_back("start");
-        if (event["name"] == "task_end") reports.push_back(facts["task_stage_num"].dump() + " in " + facts["task_need_lv"].dump());
+        if (event["name"] == "task_end")
+            reports.push_back(facts["task_stage_num"].dump() + " in " + facts["task_need_lv"].dump());
     }
     EXPECT_THAT(reports, ElementsAre(R"("shuffle""gift_box")", R"("hint""gift_box")", "22 in 3", "start"));
     Tap("BtnNext");

@@ -60,7 +60,7 @@ void PlayCoinBurst(UIPanel& panel, Vec2 start, int coins, Action onEnd) {
     SoundUtil::PlaySound(GSoundKey::Eff_coin);
     std::vector<Ref<ImgBase>> pictures(static_cast<std::size_t>(BurstCoinCount(coins)));
     double seconds = 0;
-    for (int index = 0; Ref<ImgBase>& coin : pictures) {
+    for (int index = 0; Ref<ImgBase> & coin : pictures) {
         coin = PoolUtil::ImgCoinPool().Allocate(panel);
         const Sequence flight = Flight(panel, *coin, Toss(*coin, start), index);
         if (index++ == 0) flight.AppendCallback([] { Counter().RefreshCoinCount(/*animation=*/true); });

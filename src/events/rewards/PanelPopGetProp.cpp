@@ -24,7 +24,8 @@ void PanelPopGetProp::OnOpen() {
 void PanelPopGetProp::ShowParts(bool forTheme) {
     UseBtnCoin = !forTheme;
     TextTitle->LocalizationText(forTheme ? GLanguageKey::reward_new_theme : GLanguageKey::common_reward);
-    for (SceneObject* part : {&ImgLightCircle->Object(), &CellTheme->Object(), &BtnClaim->Object(), &TextNotNow->Object()}) {
+    for (SceneObject* part :
+         {&ImgLightCircle->Object(), &CellTheme->Object(), &BtnClaim->Object(), &TextNotNow->Object()}) {
         part->SetActive(forTheme);
     }
     RTAniStart->SetActive(!forTheme);

@@ -2,8 +2,8 @@
 #include "board/themes/ThemeManager.h"
 #include "core/status/StatusUtil.h"
 #include "drive/PanelSamples.h"
-#include "events/rewards/PanelPopComplete.h"
 #include "events/race/HustleManager.h"
+#include "events/rewards/PanelPopComplete.h"
 #include "events/rewards/PanelPopDailyReward.h"
 #include "events/rewards/PanelPopGetProp.h"
 #include "events/rewards/PanelPopGetTheme.h"
@@ -65,10 +65,9 @@ PanelPopGetThemeData NewTheme(GEnum::Prop kind, int index) {
     const ThemeData theme = ThemeManager::Instance().GetThemeDataList(kind).at(index);
     GLanguageKey name{};
     ParseValue(theme.Name, name);
-    return {.ThemeData = {.Id = theme.Id,
-                          .PropType = kind,
-                          .AssetThumbnail = theme.AssetThumbnail,
-                          .ThemeName = TextData::Of(name)}};
+    return {
+        .ThemeData = {
+            .Id = theme.Id, .PropType = kind, .AssetThumbnail = theme.AssetThumbnail, .ThemeName = TextData::Of(name)}};
 }
 
 PanelPopDailyRewardData Streak(int days) {
