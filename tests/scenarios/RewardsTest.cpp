@@ -187,8 +187,7 @@ TEST_F(Rewards, AQuitAtAnyStepOfTheBoxPaysExactlyOnce) {
         for (int step = 0; step < steps; ++step) Do("{}", CanTap("BtnTextClose") ? "tap BtnTextClose" : "wait 0.5");
         ended = StatusUtil::Hint() > 0 && TopPanel() == "PanelPopComplete";
 
-        Launch();
-        AwaitBoard();
+        LaunchInLevel(kLevel);
         Win();
         Await("Next", [this] {
             if (CanTap("BtnTextClose")) Do("tap BtnTextClose");
