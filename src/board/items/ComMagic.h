@@ -19,6 +19,7 @@ public:
 class ComMagic : public ViewController {
 public:
     Part<Text> TxtCount{this, "TxtCount"};
+    Part<SceneObject> ImgCoin{this, "ImgCoin"};
     /// Its object also carries the `ComMagicAniEvent`.
     Part<Animation> Content{this, "Content"};
 

@@ -25,7 +25,7 @@ protected:
     virtual void UpdateViewsHolder(Holder& holder) = 0;
 
 private:
-    std::unique_ptr<ItemHolder> CreateHolder() final { return CreateViewsHolder(); }
+    std::unique_ptr<ItemHolder> CreateHolder(int /*index*/) final { return CreateViewsHolder(); }
     void FillHolder(ItemHolder& holder) final { UpdateViewsHolder(static_cast<Holder&>(holder)); }
 
     std::vector<Item> _items;

@@ -76,16 +76,24 @@ std::pair<int, int> RecyclingList::WantedItems() const {
 
 void RecyclingList::ReleaseAllBut(int first, int end) {
     for (auto& holder : _visible) {
-        if (holder->ItemIndex < first || holder->ItemIndex >= end) _spare.push_back(std::move(holder));
+        const int index = holder->ItemIndex;
+        if (index < first || index >= end || !IsRecyclable(*holder, index)) _spare.push_back(std::move(holder));
     }
     std::erase(_visible, nullptr);
 }
 
+std::unique_ptr<ItemHolder> RecyclingList::TakeHolderFor(int index) {
+    const auto fits = [&](const auto& holder) { return IsRecyclable(*holder, index); };
+    const auto spare = std::find_if(_spare.rbegin(), _spare.rend(), fits);
+    if (spare == _spare.rend()) return CreateHolder(index);
+    std::unique_ptr<ItemHolder> holder = std::move(*spare);
+    std::erase(_spare, nullptr);
+    return holder;
+}
+
 void RecyclingList::Show(int index) {
-    if (_spare.empty()) _spare.push_back(CreateHolder());
     const auto next = std::ranges::upper_bound(_visible, index, {}, &ItemHolder::ItemIndex);
-    ItemHolder& holder = **_visible.insert(next, std::move(_spare.back()));
-    _spare.pop_back();
+    ItemHolder& holder = **_visible.insert(next, TakeHolderFor(index));
     holder.ItemIndex = index;
     holder.Root->SetActive(true);
     PlaceAcross(*holder.Root, index % _columns);

@@ -58,8 +58,10 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    /// Makes the objects of one more row below `Content()`, and sets `Root`.
-    virtual std::unique_ptr<ItemHolder> CreateHolder() = 0;
+    /// Makes the objects of one more row, of the kind that item needs, below `Content()`, and sets `Root`.
+    virtual std::unique_ptr<ItemHolder> CreateHolder(int index) = 0;
+    /// For a list with several kinds of rows: whether the holder can show that item.
+    virtual bool IsRecyclable(const ItemHolder& /*holder*/, int /*index*/) const { return true; }
     virtual void FillHolder(ItemHolder& holder) = 0;
     /// Refills the rows in view. The position stays, as far as the new length allows.
     void ResetItems(int count);
@@ -90,6 +92,7 @@ private:
     /// The items in view, as [first, end).
     std::pair<int, int> WantedItems() const;
     void ReleaseAllBut(int first, int end);
+    std::unique_ptr<ItemHolder> TakeHolderFor(int index);
     void Show(int index);
     void FillAndMeasure(ItemHolder& holder);
     void PlaceHolders();

@@ -10,6 +10,9 @@
 #include "core/status/StatusUtil.h"
 #include "engine/host/Application.h"
 #include "engine/motion/Animation.h"
+#include "engine/render/Prefetch.h"
+#include "engine/resources/Resources.h"
+#include "events/collection/EventCollectionManger.h"
 #include "events/race/HustleManager.h"
 #include "screens/QuitQuestion.h"
 #include "screens/hud/PanelGame.h"
@@ -69,6 +72,7 @@ void PanelHome::InitUI() {
     const Vec2 cover = UIKit::Root().GetSize() / kEffectSize;
     Effect->SetScale(std::max(cover.x, cover.y));
     InitRaceButton();
+    InitEventButton();
 }
 
 void PanelHome::OnPlayClick() {
@@ -109,6 +113,7 @@ void PanelHome::OnArrived() {
 Task PanelHome::InitPopAsync() {
     if (!mData().CheckPop || mData().Way == BackHomeWay::TutorialHustle) co_return;
     co_await OfferRace();
+    co_await EventCollectionManger::Instance().CheckNewEventAsync(Controller());
 }
 
 void PanelHome::Leave(Action onComplete) {

@@ -76,6 +76,11 @@ private:
     void ShowRaceTutorial();
     void EndRaceTutorial();
 
+    // PanelHomeCollection.cpp
+    void InitEventButton();
+    void EventStateChangeLis(EventState state);
+    void OnEventClick();
+
     Action _onOpenComplete;
     bool _zooming = false;
 };

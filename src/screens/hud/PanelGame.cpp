@@ -7,6 +7,7 @@
 #include "core/config/TestManager.h"
 #include "core/pools/PoolManager.h"
 #include "engine/motion/Timer.h"
+#include "events/collection/EventCollectionManger.h"
 #include "events/race/HustleManager.h"
 #include "events/race/PanelPopRaceTip.h"
 #include "screens/QuitQuestion.h"
@@ -51,6 +52,7 @@ void PanelGame::InitUI() {
     PickBackground();
     OnItemInfoUpdate();
     OnRefreshComboScore({.UseAni = false});
+    EventCollectionManger::Instance().RefreshEventTimer();
 }
 
 void PanelGame::OnGetFocus() {
@@ -73,7 +75,7 @@ void PanelGame::InitLevel(std::shared_ptr<LevelData> levelData, bool autoStart) 
 void PanelGame::OnGameInitComplete() {
     OnRefreshMatch();
     AdManager::Instance().ShowBanner();
-    CheckRaceTip();
+    if (!CheckRaceTip()) EventCollectionManger::Instance().CheckEvenStateAsync(Controller());
 }
 
 bool PanelGame::CheckRaceTip() {
