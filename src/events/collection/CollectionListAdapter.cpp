@@ -30,7 +30,8 @@ void CollectionListAdapter::Describe(Fields& fields) {
 }
 
 std::unique_ptr<ItemHolder> CollectionListAdapter::CreateHolder(int index) {
-    if (std::holds_alternative<RewardModel>(_data.at(index))) return std::make_unique<RewardVH>(RewardRowLayout, Content());
+    if (std::holds_alternative<RewardModel>(_data.at(index)))
+        return std::make_unique<RewardVH>(RewardRowLayout, Content());
     return std::make_unique<CollectionVH>(CollectionRowLayout, Content());
 }
 

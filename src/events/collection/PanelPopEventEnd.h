@@ -12,7 +12,8 @@ struct PanelPopEventEndData : UIPanelData {
     Action OnBtnCallback;
 };
 
-/// The collection event's result. Opening it ends the event and awards the prize; its button only shows the handing over.
+/// The collection event's result. Opening it ends the event and awards the prize; its button only shows the handing
+/// over.
 class PanelPopEventEnd : public Panel<PanelPopEventEnd, PanelPopEventEndData> {
 public:
     Part<TextBase> TextTitle{this, "TextTitle"};

@@ -18,9 +18,9 @@ void PanelPopNewEvent::OnOpen() {
     WireClose(&PanelPopNewEvent::OnBtnContinueClick);
     ShowPrize(*ImgMahjong);
     const int eventIdx = StatusUtil::CurEventIdx();
-    AnalyticService::Instance().LogEvent(GAnalyticKey::co_event_start,
-                                         {{GAnalyticKey::Param_co_event_id, eventIdx},
-                                          {GAnalyticKey::Param_co_event_no, EventCollectionManger::SkinIdOf(eventIdx)}});
+    AnalyticService::Instance().LogEvent(
+        GAnalyticKey::co_event_start, {{GAnalyticKey::Param_co_event_id, eventIdx},
+                                       {GAnalyticKey::Param_co_event_no, EventCollectionManger::SkinIdOf(eventIdx)}});
 }
 
 Task PanelPopNewEvent::OnBtnContinueClick() {
