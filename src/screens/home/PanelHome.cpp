@@ -10,8 +10,6 @@
 #include "core/status/StatusUtil.h"
 #include "engine/host/Application.h"
 #include "engine/motion/Animation.h"
-#include "engine/render/Prefetch.h"
-#include "engine/resources/Resources.h"
 #include "events/collection/EventCollectionManger.h"
 #include "events/race/HustleManager.h"
 #include "screens/QuitQuestion.h"
