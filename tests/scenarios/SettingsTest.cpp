@@ -274,7 +274,7 @@ TEST_F(SettingsScenario, TheDeveloperPanelsControlsReachTheirManagers) {
     const int coins = StatusUtil::Coin();
     Enter("InputFieldCoin", "70", "BtnCoin");
     EXPECT_EQ(StatusUtil::Coin(), coins + 70);
-    Do("wait 5");
+    AwaitPanel("PanelGame");
     Enter("InputTrophy", "3", "BtnTrophy");
     EXPECT_EQ(StatusUtil::HustleScore(), 3);
     Enter("InputEventCfg", "12", "BtnEventCfg");
@@ -315,6 +315,7 @@ TEST_F(SettingsScenario, TheDeveloperPanelForcesTheGradeSetsTheSpeedAndOpensItsV
         Open(button, viewer);
         Open("BtnClose", "PanelPopCheat");
     }
+    Open("BtnDailyVictory", "PanelPopGift");
 }
 
 TEST_F(SettingsScenario, ClearingTheDataLeavesOnlyWhatIsNotTheGames) {

@@ -8,6 +8,7 @@
 #include "engine/host/Clock.h"
 #include "events/collection/EventCollectionManger.h"
 #include "events/race/HustleManager.h"
+#include "events/rewards/PanelPopGift.h"
 #include "events/tasks/TaskManager.h"
 #include "screens/developer/PanelPopCheat.h"
 
@@ -40,6 +41,8 @@ void PanelPopCheat::WireEvents() {
         StatusUtil::SetContinuousLaunchDay(0);
         EarnDailyReward();
     });
+    Wire(BtnDailyVictory,
+         [this] { Controller()->PushPanel<PanelPopGift>({.GiftType = PanelPopGiftData::Kind::DailyFirstVictory}); });
     Wire(BtnCheatTask, &PanelPopCheat::OnCheatTaskClick);
     Wire(BtnTrophy, &PanelPopCheat::OnTrophyClick);
     Wire(BtnSetHustleTime, &PanelPopCheat::OnSetHustleTimeClick);
