@@ -34,7 +34,7 @@ protected:
     void OnOpen() override;
 
 private:
-    void InitUI();
+    void InitUI() override;
     void ShowVerdict(GLanguageKey title, GLanguageKey description, GLanguageKey button);
     Task ShowWinAsync();
     Task ShowLossAsync();

@@ -56,7 +56,7 @@ private:
     /// `Wire`, for a button that must not act during a zoom: a finger may have been resting on it since before.
     void WireWhileIdle(Button* button, void (PanelHome::*handler)());
     void WireEvents();
-    void InitUI();
+    void InitUI() override;
     void OnPlayClick();
     void OnBtnSettingClick();
     void OnThemeClick();

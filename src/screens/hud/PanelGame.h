@@ -77,7 +77,7 @@ protected:
 
 private:
     void WireEvents();
-    void InitUI();
+    void InitUI() override;
     void OnGameInitComplete();
     void OnBtnSettingClick();
     void OnBtnCompleteClick();

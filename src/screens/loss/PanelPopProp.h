@@ -35,7 +35,7 @@ protected:
 
 private:
     bool IsLoss() const { return mData().Type == Type::NoMoveMove; }
-    void InitUI();
+    void InitUI() override;
     void OfferOwnedShuffle();
     void OfferVideo();
     void OnBtnClaimClick(bool rewarded);

@@ -90,6 +90,10 @@ protected:
     /// When the object is destroyed.
     virtual void ClearUIComponents() {}
 
+    // Two steps that a long `OnOpen` may be split into. The stack never calls them.
+    virtual void InitUI() {}
+    virtual void RegisterUIEvent() {}
+
     void OnDestroy() final;
 
     OpenData mUIData;
