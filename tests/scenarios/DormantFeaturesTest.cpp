@@ -6,6 +6,7 @@
 
 #include "core/database/SqliteService.h"
 #include "core/status/StatusUtil.h"
+#include "drive/PanelSamples.h"
 #include "engine/motion/Timer.h"
 #include "events/league/TrophyManager.h"
 #include "services/analytics/AnalyticService.h"
@@ -16,6 +17,8 @@
 namespace lantern {
 namespace {
 
+using testing::Contains;
+using testing::Field;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -80,7 +83,11 @@ TEST_F(DormantFeatures, NoneOfTheirPanelsOpensInDaysOfOrdinaryPlay) {
     }
 
     EXPECT_THAT(seen, IsSupersetOf({"PanelHome", "PanelPopComplete", "PanelPopHustleComplete"}));
-    for (const char* panel : kDormantPanels) EXPECT_FALSE(seen.contains(panel)) << panel;
+    for (const char* panel : kDormantPanels) {
+        EXPECT_FALSE(seen.contains(panel)) << panel;
+        // A panel that has been renamed must not slip through.
+        EXPECT_THAT(PanelSamples::All(), Contains(Field(&PanelSample::panel, std::string_view(panel))));
+    }
     EXPECT_EQ(StatusUtil::LaunchDay(), 5);
     EXPECT_TRUE(StatusUtil::TrophyEnabled());
     EXPECT_FALSE(StatusUtil::TorphyOn());
