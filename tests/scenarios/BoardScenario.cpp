@@ -9,10 +9,8 @@
 #include "board/rules/Cover.h"
 #include "board/tiles/CellTile.h"
 #include "core/status/StatusUtil.h"
-#include "drive/Reach.h"
 #include "engine/host/Clock.h"
 #include "engine/host/Random.h"
-#include "ui/panels/UIKit.h"
 
 namespace lantern {
 namespace {
@@ -192,16 +190,6 @@ std::string BoardScenario::PointOn(TilePos pos) {
 
 int BoardScenario::TilesLeft() {
     return static_cast<int>(Board().Tiles().size());
-}
-
-bool BoardScenario::AllTilesEnabled() {
-    return std::ranges::all_of(Board().Tiles().Tiles(), [](const auto& tile) { return tile->GetEnable(); });
-}
-
-bool BoardScenario::IsBoardReady() {
-    const GameHud* hud = GameManager::FindHud();
-    if (!hud || hud != UIKit::GetTopPanel() || !UIKit::IsPointEnabled()) return false;
-    return GameManager::Instance().CanUseShuffle() && AllTilesEnabled();
 }
 
 }  // namespace lantern

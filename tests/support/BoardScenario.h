@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/rules/TilePos.h"
+#include "drive/Reach.h"
 #include "support/Scenario.h"
 
 namespace lantern {
@@ -48,9 +49,6 @@ protected:
     /// "X Y" of a point that presses the tile, for a command. Throws when no finger could.
     static std::string PointOn(TilePos pos);
     static int TilesLeft();
-    /// Only a tile that is turning over, locked by magic or being dealt is not.
-    static bool AllTilesEnabled();
-    static bool IsBoardReady();
 };
 
 }  // namespace lantern

@@ -30,7 +30,7 @@ public:
 
     Json Execute(std::string_view line);
 
-    void Frame() { _game.GetEngine().Update(); }
+    void Frame(double seconds = Engine::kFrameSeconds) { _game.GetEngine().Update(seconds); }
     void Wait(double seconds) { _game.GetEngine().RunFor(seconds); }
 
     // For the sets of commands in Commands.h.

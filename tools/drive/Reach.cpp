@@ -1,11 +1,18 @@
 #include "drive/Reach.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
+#include "board/flow/GameHud.h"
+#include "board/flow/GameManager.h"
+#include "board/play/GameController.h"
+#include "board/tiles/CellTile.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/InputField.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Scene.h"
+#include "ui/panels/UIKit.h"
 
 namespace lantern {
 
@@ -41,6 +48,17 @@ std::vector<ReachableButton> ReachableButtons() {
         }
     }
     return reachable;
+}
+
+bool AllTilesEnabled() {
+    const GameController* board = GameManager::Instance().Controller();
+    return board && std::ranges::all_of(board->Tiles().Tiles(), [](const auto& tile) { return tile->GetEnable(); });
+}
+
+bool IsBoardReady() {
+    const GameHud* hud = GameManager::FindHud();
+    if (!hud || hud != UIKit::GetTopPanel() || !UIKit::IsPointEnabled()) return false;
+    return GameManager::Instance().CanUseShuffle() && AllTilesEnabled();
 }
 
 }  // namespace lantern

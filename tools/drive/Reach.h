@@ -18,4 +18,9 @@ struct ReachableButton {
 /// The buttons and text fields that a finger could press now, in the order of the hierarchy.
 std::vector<ReachableButton> ReachableButtons();
 
+/// Only a tile that is turning over, locked by magic or being dealt is not.
+bool AllTilesEnabled();
+/// The game screen is on top, input is free and every tile can be touched.
+bool IsBoardReady();
+
 }  // namespace lantern

@@ -1,0 +1,152 @@
+#include "soak/Hardships.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <linux/capability.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+
+#include "core/status/StatusUtil.h"
+#include "engine/audio/Audio.h"
+#include "soak/Descriptor.h"
+
+namespace lantern {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// While it exists, files can be made but no byte can be written to them.
+class FullDisk {
+public:
+    explicit FullDisk(const std::string& /*folder*/) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit nothing{0, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+/// While it exists, nothing in the folder can be made, changed or removed.
+class ReadOnlyDisk {
+public:
+    explicit ReadOnlyDisk(std::string folder) : _folder(std::move(folder)) {
+        ObeyPermissions();
+        ChangeWritePermission(fs::perm_options::remove);
+    }
+    ~ReadOnlyDisk() { ChangeWritePermission(fs::perm_options::add); }
+
+private:
+    /// The superuser would not. Threads that start later inherit this.
+    static void ObeyPermissions() {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &header, sets);
+        sets[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header, sets);
+    }
+
+    void ChangeWritePermission(fs::perm_options change) const {
+        std::error_code gone;
+        for (const auto& entry : fs::recursive_directory_iterator(_folder)) {
+            fs::permissions(entry, fs::perms::owner_write, change, gone);
+        }
+        fs::permissions(_folder, fs::perms::owner_write, change, gone);
+    }
+
+    std::string _folder;
+};
+
+/// Takes connections on a loopback port and never says a word.
+class SilentServer {
+public:
+    SilentServer() {
+        auto* address = reinterpret_cast<sockaddr*>(&_address);
+        socklen_t size = sizeof _address;
+        if (bind(_socket, address, size) != 0 || listen(_socket, SOMAXCONN) != 0 || getsockname(_socket, address, &size) != 0) {
+            throw std::system_error(errno, std::generic_category(), "listen");
+        }
+        setenv("no_proxy", "127.0.0.1", 1);
+    }
+
+    std::string Root() const { return fmt::format("http://127.0.0.1:{}", ntohs(_address.sin_port)); }
+    bool WasCalled() const {
+        pollfd waiting{.fd = _socket, .events = POLLIN};
+        return poll(&waiting, 1, 5000) > 0;
+    }
+
+private:
+    Descriptor _socket{socket(AF_INET, SOCK_STREAM, 0), "socket"};
+    sockaddr_in _address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+};
+
+void ExpectLevelsComplete(int expected, const char* when) {
+    const int found = StatusUtil::LevelComplete();
+    if (found != expected) throw Finding("{}, {} levels are complete instead of {}", when, found, expected);
+}
+
+template <class BadDisk>
+void PlayOnBadDisk(Phone& phone, Player& player, int levels) {
+    const std::string& folder = phone.options.engine.device.dataFolder;
+    std::optional<BadDisk> badDisk(folder);
+    if (std::ofstream(folder + "/probe") << 'x' << std::flush) throw std::runtime_error("the disk cannot be spoilt here");
+    phone.Launch();
+    player.WinLevels(levels);
+
+    badDisk.reset();
+    player.WinLevels(1);
+    phone.Launch();
+    ExpectLevelsComplete(levels + 1, "after the disk came back");
+
+    badDisk.emplace(folder);
+    player.WinLevels(levels);
+    phone.Quit(TimeSpan::FromDays(1));
+    phone.Launch();
+    ExpectLevelsComplete(levels + 1, "after play that could not be saved");
+    player.WinLevels(levels);
+}
+
+void PlayWithoutSound(Phone& phone, Player& player, int levels) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    phone.Launch();
+    if (Audio::Instance().OpenDevice()) throw std::runtime_error("a sound device opened all the same");
+    player.WinLevels(levels);
+}
+
+void PlayWithHangingBackend(Phone& phone, Player& player, int levels) {
+    const SilentServer server;
+    Settings& settings = phone.options.settings;
+    settings.backendRoot = settings.feedbackRoot = settings.referrerRoot = server.Root();
+    settings.remoteConfig = server.Root() + "/remote.json";
+    phone.waitsForWorkers = false;
+    phone.Launch();
+    player.WinLevels(levels);
+    if (!server.WasCalled()) throw Finding("the game never called its backend");
+
+    const auto start = std::chrono::steady_clock::now();
+    phone.Quit();
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) throw Finding("quitting waits for the backend");
+    phone.Launch();
+    ExpectLevelsComplete(levels, "after a restart");
+}
+
+}  // namespace
+
+const std::map<std::string, Hardship>& Hardships() {
+    static const std::map<std::string, Hardship> hardships{{"full-disk", PlayOnBadDisk<FullDisk>},
+                                                           {"read-only-disk", PlayOnBadDisk<ReadOnlyDisk>},
+                                                           {"no-sound", PlayWithoutSound},
+                                                           {"hanging-backend", PlayWithHangingBackend}};
+    return hardships;
+}
+
+}  // namespace lantern

@@ -1,0 +1,54 @@
+#include "soak/Invariants.h"
+
+#include <fmt/format.h>
+
+#include "board/flow/GameManager.h"
+#include "board/play/GameController.h"
+#include "board/tiles/CellTile.h"
+#include "core/status/StatusUtil.h"
+#include "engine/host/Clock.h"
+#include "ui/panels/UIKit.h"
+
+namespace lantern {
+
+void Invariants::Check() {
+    CheckFaults();
+    CheckInputBlock();
+    CheckCoverStates();
+    CheckInventory();
+}
+
+void Invariants::CheckFaults() {
+    const std::vector<std::string> faults = Logger::TakeFaults();
+    if (!faults.empty()) throw Finding("logged: {}", fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+void Invariants::CheckInputBlock() {
+    constexpr double kLongestBlock = 15;
+    if (UIKit::IsPointEnabled()) _lastFreeTime = Clock::RealTime();
+    if (Clock::RealTime() - _lastFreeTime > kLongestBlock) throw Finding("input is blocked for {} s", kLongestBlock);
+}
+
+void Invariants::CheckCoverStates() {
+    const GameController* board = GameManager::Instance().Controller();
+    if (!board) return;
+    std::vector<TilePos> positions;
+    std::vector<CoverState> states;
+    positions.reserve(board->Tiles().size());
+    states.reserve(board->Tiles().size());
+    for (const auto& [pos, tile] : board->Tiles()) {
+        if (tile->GetTilePos() != pos) throw Finding("the tile at {} {} {} believes itself elsewhere", pos.x, pos.y, pos.z);
+        positions.push_back(pos);
+        states.push_back(static_cast<CoverState>(tile->GetClickState()));
+    }
+    if (positions == _positions && states == _states) return;
+    if (states != CoverStates(positions)) throw Finding("the stored cover states differ from the rules'");
+    _positions = std::move(positions);
+    _states = std::move(states);
+}
+
+void Invariants::CheckInventory() {
+    if (StatusUtil::Hint() < 0 || StatusUtil::Shuffle() < 0) throw Finding("the player owes an item");
+}
+
+}  // namespace lantern
