@@ -73,5 +73,13 @@ TEST_F(SqliteServiceTest, WithoutAUsableFolderTheRowsLastTheRun) {
     EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{1, 5}}));
 }
 
+TEST_F(SqliteServiceTest, WhenTheFileStopsTakingWritesTheRowsLastTheRun) {
+    Db().InsertData(PlayerDbData{1, 5});
+    // SQLite treats a file that is gone as read-only.
+    std::filesystem::remove(Path());
+    Db().InsertDataAll(Players{{2, 6}, {3, 7}});
+    EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{1, 5}, {2, 6}, {3, 7}}));
+}
+
 }  // namespace
 }  // namespace lantern

@@ -1,7 +1,5 @@
 // The board under a player's fingers: selecting, dragging, magic, hints, shuffles and undo.
 
-#include <glm/geometric.hpp>
-
 #include "board/flow/GameManager.h"
 #include "board/items/MagicManager.h"
 #include "board/play/GameController.h"
@@ -50,15 +48,6 @@ protected:
         Drag(from, to);
         Do("up 1 {}", to);
     }
-    static void ExpectAllAtRest() {
-        EXPECT_FALSE(Board().IsDragging());
-        EXPECT_EQ(Board().GetMoveBackTileCount(), 0);
-        for (const auto& [pos, tile] : Board().Tiles()) {
-            EXPECT_LT(glm::distance(tile->Object().LocalPosition(), tile->GetShowPos()), 0.1f);
-            EXPECT_LT(glm::distance(tile->GetShadow().WorldPosition(), tile->Object().WorldPosition()), 0.1f);
-            EXPECT_EQ(tile->Object().Parent(), tile->GetShadow().Parent());
-        }
-    }
     bool Heard(const std::string& sound) { return std::ranges::count(Do("log")["sounds"], Json(sound)) > 0; }
 };
 
@@ -103,7 +92,7 @@ TEST_F(BoardPlay, ABlockedTileBreaksTheComboAndStaysDimUntilItIsFreed) {
     EXPECT_TRUE(TileAt(kSpare).GetSelectState());
     Do("wait 3");
     EXPECT_TRUE(TileAt(kMiddle).GetClickMaskShowState());
-    ExpectAllAtRest();
+    EXPECT_TRUE(AllTilesAtRest());
 
     PlayPair(kLeft, kRight);
     Do("wait 0.5");
@@ -143,7 +132,7 @@ TEST_F(BoardPlay, ADropMatchesAndLeavesNothingSelected) {
     Deal({{kA, 1}, {kB, 1}, {kC, 1}, {kD, 1}, {kE, 2}, {kF, 2}});
     DragAndDrop(kA, PointOn(kB));
     EXPECT_EQ(TilesLeft(), 4);
-    ExpectAllAtRest();
+    EXPECT_TRUE(AllTilesAtRest());
     PlayPair(kC, kD);
     EXPECT_EQ(TilesLeft(), 2);
 
@@ -151,7 +140,7 @@ TEST_F(BoardPlay, ADropMatchesAndLeavesNothingSelected) {
     Tap("BtnUndo");
     Tap("BtnUndo");
     EXPECT_EQ(TilesLeft(), 6);
-    ExpectAllAtRest();
+    EXPECT_TRUE(AllTilesAtRest());
 }
 
 TEST_F(BoardPlay, ADropOnAnythingElseFliesBack) {
@@ -160,7 +149,7 @@ TEST_F(BoardPlay, ADropOnAnythingElseFliesBack) {
         DragAndDrop(kSpare, PointOn(target));
         Do("wait 0.5");
         EXPECT_EQ(Heard("Eff_unmatchable"), target == kMiddle);
-        ExpectAllAtRest();
+        EXPECT_TRUE(AllTilesAtRest());
     }
     EXPECT_EQ(TilesLeft(), 10);
 
@@ -168,7 +157,7 @@ TEST_F(BoardPlay, ADropOnAnythingElseFliesBack) {
     Do("wait 0.1");
     DragAndDrop(kA, PointOn(kE));
     Do("wait 0.5");
-    ExpectAllAtRest();
+    EXPECT_TRUE(AllTilesAtRest());
 }
 
 TEST_F(BoardPlay, MagicClearsASecondPairThatIsUndoneOnItsOwn) {
@@ -188,7 +177,7 @@ TEST_F(BoardPlay, MagicClearsASecondPairThatIsUndoneOnItsOwn) {
     EXPECT_EQ(State()["score"], 0);
     Tap("BtnUndo");
     EXPECT_EQ(TilesLeft(), 10);
-    ExpectAllAtRest();
+    EXPECT_TRUE(AllTilesAtRest());
 }
 
 TEST_F(BoardPlay, MagicChainsAndTheWinWaitsForItsEnd) {
@@ -212,7 +201,7 @@ TEST_F(BoardPlay, MagicTakesATileOutOfThePlayersHand) {
     Drag(kOnC, "540 1400");
     Do("wait 0.5");
     EXPECT_FALSE(TileAt(kOnC).GetSelectState());
-    ExpectAllAtRest();
+    EXPECT_TRUE(AllTilesAtRest());
     Do("up 1 540 1400");
     Do("wait 2");
     EXPECT_EQ(TilesLeft(), 2);
@@ -264,7 +253,7 @@ TEST_F(BoardPlay, AShuffleEndsTheHintTheComboTheHistoryAndAHeldPress) {
     EXPECT_EQ(State()["combo"], 0);
     Tap("BtnUndo");
     EXPECT_EQ(TilesLeft(), 8);
-    ExpectAllAtRest();
+    EXPECT_TRUE(AllTilesAtRest());
     ClearBoard();
 }
 
@@ -273,7 +262,7 @@ TEST_F(BoardPlay, ARestartUndoesAShuffleThatFlattenedTheBoard) {
     Tap("BtnShuffle");
     AwaitBoard();
     EXPECT_EQ(Board().GetMatchCount(), 2);
-    ExpectAllAtRest();
+    EXPECT_TRUE(AllTilesAtRest());
 
     GameManager::Instance().RestartGame();
     AwaitBoard();
@@ -312,7 +301,7 @@ TEST_F(BoardPlay, ThreeCarelessFingersNeverCorruptTheBoard) {
         ASSERT_EQ(TilesLeft(), 48);
         EXPECT_EQ(State()["score"], 0);
         EXPECT_EQ(MagicManager::Instance().MagicCount(), 0);
-        ExpectAllAtRest();
+        EXPECT_TRUE(AllTilesAtRest());
         for (const Tile& tile : tiles) {
             EXPECT_EQ(TileAt(tile.pos).ShowsFront(), !tile.down);
             EXPECT_EQ(TileAt(tile.pos).GetClickMaskState(), tile.pos.z == 2);

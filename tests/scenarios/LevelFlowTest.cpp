@@ -10,6 +10,7 @@
 #include "board/tiles/CellTile.h"
 #include "core/pools/PoolManager.h"
 #include "core/status/StatusUtil.h"
+#include "core/util/FileUtil.h"
 #include "engine/input/Input.h"
 #include "support/BoardScenario.h"
 
@@ -99,6 +100,19 @@ TEST_F(LevelFlow, AWinIsToldInOrder) {
     WinLevel();
     EXPECT_THAT(heard, testing::ElementsAre("winning 1", "won 2", "left 2", "attempt 2"));
     EXPECT_EQ(Status("HighestClassicLevelIndex"), 2);
+}
+
+TEST_F(LevelFlow, AWinIsSavedInOnePiece) {
+    LaunchInLevel(2);
+    const auto saved = [this] { return Json::parse(FileUtil::Read(dataFolder.Path() + "/status.json")); };
+    Json savedMidway;
+    const Lifetime listener;
+    LevelHooks::Instance().LevelWon.Add(listener, [&] { savedMidway = saved(); });
+    WinLevel();
+    for (const char* key : {"LevelComplete", "CurrentClassicLevelIndex"}) {
+        EXPECT_EQ(savedMidway[key], 1);
+        EXPECT_EQ(saved()[key], 2);
+    }
 }
 
 TEST_F(LevelFlow, WinsAreReportedWithTheirMilestones) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "board/flow/GameHud.h"
 #include "board/flow/GameManager.h"
@@ -53,6 +54,17 @@ std::vector<ReachableButton> ReachableButtons() {
 bool AllTilesEnabled() {
     const GameController* board = GameManager::Instance().Controller();
     return board && std::ranges::all_of(board->Tiles().Tiles(), [](const auto& tile) { return tile->GetEnable(); });
+}
+
+bool AllTilesAtRest() {
+    const GameController* board = GameManager::Instance().Controller();
+    if (!board || board->IsDragging() || board->GetMoveBackTileCount() > 0) return false;
+    return std::ranges::all_of(board->Tiles().Tiles(), [](const auto& tile) {
+        const SceneObject& object = tile->Object();
+        return object.ActiveInHierarchy() && object.Parent() == tile->GetShadow().Parent() &&
+               glm::distance(object.LocalPosition(), tile->GetShowPos()) < 0.1f &&
+               glm::distance(object.WorldPosition(), tile->GetShadow().WorldPosition()) < 0.1f;
+    });
 }
 
 bool IsBoardReady() {

@@ -20,6 +20,8 @@ std::vector<ReachableButton> ReachableButtons();
 
 /// Only a tile that is turning over, locked by magic or being dealt is not.
 bool AllTilesEnabled();
+/// No tile is in a hand or on its way back, and each lies in its place with its shadow.
+bool AllTilesAtRest();
 /// The game screen is on top, input is free and every tile can be touched.
 bool IsBoardReady();
 

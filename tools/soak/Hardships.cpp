@@ -72,7 +72,8 @@ public:
     SilentServer() {
         auto* address = reinterpret_cast<sockaddr*>(&_address);
         socklen_t size = sizeof _address;
-        if (bind(_socket, address, size) != 0 || listen(_socket, SOMAXCONN) != 0 || getsockname(_socket, address, &size) != 0) {
+        if (bind(_socket, address, size) != 0 || listen(_socket, SOMAXCONN) != 0 ||
+            getsockname(_socket, address, &size) != 0) {
             throw std::system_error(errno, std::generic_category(), "listen");
         }
         setenv("no_proxy", "127.0.0.1", 1);
@@ -98,7 +99,8 @@ template <class BadDisk>
 void PlayOnBadDisk(Phone& phone, Player& player, int levels) {
     const std::string& folder = phone.options.engine.device.dataFolder;
     std::optional<BadDisk> badDisk(folder);
-    if (std::ofstream(folder + "/probe") << 'x' << std::flush) throw std::runtime_error("the disk cannot be spoilt here");
+    if (std::ofstream(folder + "/probe") << 'x' << std::flush)
+        throw std::runtime_error("the disk cannot be spoilt here");
     phone.Launch();
     player.WinLevels(levels);
 
@@ -134,7 +136,8 @@ void PlayWithHangingBackend(Phone& phone, Player& player, int levels) {
 
     const auto start = std::chrono::steady_clock::now();
     phone.Quit();
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) throw Finding("quitting waits for the backend");
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10))
+        throw Finding("quitting waits for the backend");
     phone.Launch();
     ExpectLevelsComplete(levels, "after a restart");
 }

@@ -24,6 +24,8 @@ public:
     void Check();
     /// No exception has escaped, and no resource was missing.
     static void CheckFaults();
+    /// For a board that has been left alone for some seconds: nothing is left over from what went before.
+    static void CheckQuietBoard();
 
 private:
     void CheckInputBlock();

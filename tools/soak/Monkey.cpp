@@ -29,12 +29,16 @@ void Monkey::SendInput() {
         int perThousand;
         void (Monkey::*send)();
     };
-    static constexpr Kind kKinds[] = {
-        {"tap", 170, &Monkey::TapAnywhere},    {"tile", 230, &Monkey::TapTile},
-        {"button", 80, &Monkey::TapButton},    {"drag", 80, &Monkey::Drag},
-        {"finger", 380, &Monkey::MoveFinger},  {"back", 25, &Monkey::PressBack},
-        {"focus", 15, &Monkey::ChangeFocus},   {"clock", 5, &Monkey::JumpClock},
-        {"keyboard-or-wheel", 13, &Monkey::UseKeyboardOrWheel}, {"ad-trouble", 2, &Monkey::SpoilAd}};
+    static constexpr Kind kKinds[] = {{"tap", 170, &Monkey::TapAnywhere},
+                                      {"tile", 230, &Monkey::TapTile},
+                                      {"button", 80, &Monkey::TapButton},
+                                      {"drag", 80, &Monkey::Drag},
+                                      {"finger", 380, &Monkey::MoveFinger},
+                                      {"back", 25, &Monkey::PressBack},
+                                      {"focus", 15, &Monkey::ChangeFocus},
+                                      {"clock", 5, &Monkey::JumpClock},
+                                      {"keyboard-or-wheel", 13, &Monkey::UseKeyboardOrWheel},
+                                      {"ad-trouble", 2, &Monkey::SpoilAd}};
     int draw = _random.Range(0, 1000);
     for (const Kind& kind : kKinds) {
         if ((draw -= kind.perThousand) >= 0) continue;
@@ -45,8 +49,10 @@ void Monkey::SendInput() {
 
 /// Inputs that follow without a pause may arrive in the same frame.
 void Monkey::Pause() {
-    if (OneIn(100)) _phone.Wait(_random.Range(0.0f, 2.0f));
-    else if (OneIn(4)) _phone.Frame(_random.Range(0.001f, 0.25f));
+    if (OneIn(100))
+        _phone.Wait(_random.Range(0.0f, 2.0f));
+    else if (OneIn(4))
+        _phone.Frame(_random.Range(0.001f, 0.25f));
 }
 
 void Monkey::LetGo() {
@@ -58,7 +64,9 @@ void Monkey::LetGo() {
 
 void Monkey::HandOver() {
     LetGo();
-    if (OneIn(10)) {
+    if (IsBoardReady()) _phone.Wait(6);
+    if (IsBoardReady()) Invariants::CheckQuietBoard();
+    if (OneIn(5)) {
         // The next fit falls on the celebration and the pop-ups that follow a win.
         _player.WinLevels(1);
         for (int steps = _random.Range(0, 25); steps > 0; --steps) _player.Step();
@@ -143,8 +151,9 @@ void Monkey::JumpClock() {
 
 void Monkey::UseKeyboardOrWheel() {
     if (Input::Instance().Focus()) {
-        return _phone.Do(AnyOf(std::array{"type Ann", "type 麻将 🀄", "type مرحبا", "type <b>{0}%s\"\\", "type -2147483649",
-                                          "type 7", "key backspace", "key left", "key delete", "key enter"}));
+        return _phone.Do(
+            AnyOf(std::array{"type Ann", "type 麻将 🀄", "type مرحبا", "type <b>{0}%s\"\\", "type -2147483649",
+                             "type 7", "key backspace", "key left", "key delete", "key enter"}));
     }
     const Vec2 point = AnyPoint();
     _phone.Do(fmt::format("wheel {:.0f} {:.0f} {}", point.x, point.y, _random.Range(-20, 21)));

@@ -39,6 +39,7 @@ void Phone::Quit(TimeSpan away) {
 void Phone::Frame(double seconds) {
     while (waitsForWorkers && Dispatcher::Instance().Working()) std::this_thread::yield();
     _driver->Frame(seconds);
+    if (drawInterval > 0 && Clock::FrameCount() % drawInterval == 0) Do("draw");
     Inspect();
 }
 

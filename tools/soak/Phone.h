@@ -16,6 +16,8 @@ public:
     bool tracing = false;
     /// Waiting for the workers in each frame makes a run repeatable; it cannot be done while one of them hangs.
     bool waitsForWorkers = true;
+    /// Draws every so many frames; 0 for never.
+    int drawInterval = 0;
     GameOptions options;
     Tally tally;
 

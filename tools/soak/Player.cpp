@@ -17,10 +17,14 @@ namespace {
 
 using Pair = std::pair<const CellTile*, const CellTile*>;
 
-/// The buttons that lead towards the board. Any other is pressed only now and then.
-constexpr auto kOnward = std::to_array<std::string_view>(
-    {"BtnPlay", "BtnNext", "BtnClaim", "BtnRvClaim", "BtnStart", "BtnIKnow", "BtnContinue", "BtnTop", "BtnTextClose",
-     "BtnClose", "BtnBack", "BtnTrophyBg", "BtnConsentAccept"});
+/// The buttons that lead towards the board, the favourites first. Any other is pressed only now and then.
+constexpr auto kOnward = std::to_array<std::string_view>({"BtnPlay", "BtnRvClaim", "BtnNext", "BtnClaim", "BtnStart",
+                                                          "BtnIKnow", "BtnContinue", "BtnTop", "BtnTextClose",
+                                                          "BtnClose", "BtnBack", "BtnTrophyBg", "BtnConsentAccept"});
+
+std::ptrdiff_t Rank(const ReachableButton& button) {
+    return std::ranges::find(kOnward, button.object->Name()) - kOnward.begin();
+}
 
 std::optional<AdFormat> CoveringAd() {
     HouseAdPlugin* plugin = HouseAdPlugin::Find();
@@ -82,11 +86,16 @@ void Player::Step() {
 }
 
 void Player::PlayBoard() {
-    if (OneIn(150)) Press("BtnHint");
-    else if (OneIn(400)) Press("BtnShuffle");
-    else if (OneIn(150)) Press("BtnUndo");
-    else if (OneIn(1000)) Press("BtnSetting");
-    else MatchPair();
+    if (OneIn(60))
+        Press("BtnHint");
+    else if (OneIn(200))
+        Press("BtnShuffle");
+    else if (OneIn(150))
+        Press("BtnUndo");
+    else if (OneIn(1000))
+        Press("BtnSetting");
+    else
+        MatchPair();
     _phone.Wait(_random.Range(0.05f, 0.3f));
 }
 
@@ -123,9 +132,8 @@ void Player::AnswerPanel() {
     _phone.Wait(0.4);
     if (!UIKit::IsPointEnabled() || UIKit::GetTopPanel() == GameManager::FindHud()) return;
     std::vector<ReachableButton> buttons = ReachableButtons();
-    if (!OneIn(8)) {
-        std::erase_if(buttons, [](const auto& each) { return std::ranges::count(kOnward, each.object->Name()) == 0; });
-    }
+    if (!OneIn(8)) std::erase_if(buttons, [](const auto& each) { return Rank(each) == std::ssize(kOnward); });
+    if (!buttons.empty() && !OneIn(3)) buttons = {std::ranges::min(buttons, {}, Rank)};
     if (!buttons.empty()) {
         Press(buttons[_random.Range(0, static_cast<int>(buttons.size()))]);
     } else if (OneIn(4)) {

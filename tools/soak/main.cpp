@@ -55,6 +55,7 @@ void AddOptions(CLI::App& program, Phone& phone, Orders& orders) {
     AddGameOptions(program, phone.options);
     program.add_option("--seed", orders.seed, "Where the chance of both game and player starts");
     program.add_flag("--trace", phone.tracing, "Print every input");
+    program.add_option("--draw-every", phone.drawInterval, "Draw every so many frames");
     program.add_option("--shot", orders.screenshot, "Draw the screen of a finding into this PNG file");
 
     CLI::App* player = program.add_subcommand("player", "Play from the first launch on, by touches alone");

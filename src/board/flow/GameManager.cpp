@@ -12,6 +12,7 @@
 #include "board/scoring/ComboManager.h"
 #include "core/lifecycle/LaunchManager.h"
 #include "core/sound/SoundUtil.h"
+#include "core/status/StatusBatch.h"
 #include "core/status/StatusUtil.h"
 #include "core/util/Util.h"
 #include "engine/host/Clock.h"
@@ -102,6 +103,8 @@ void GameManager::CompleteGame() {
 
 template <class T>
 void GameManager::CompleteGame(const T& levelData) {
+    // The win and all that it earns are saved together or not at all.
+    const StatusBatch batch;
     LevelHooks::Instance().LevelWinning.Emit();
     LevelManager::Instance().LevelComplete(levelData);
     LevelHooks::Instance().LevelWon.Emit(MagicManager::Instance().MagicCount());

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
@@ -14,6 +15,8 @@
 
 namespace lantern {
 namespace {
+
+constexpr const char* kInMemory = ":memory:";
 
 std::string ColumnList(const DbTable& table) {
     return fmt::format("{}", fmt::join(table.columns, ", "));
@@ -32,6 +35,11 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
+bool MeansBadDisk(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN;
+}
+
 }  // namespace
 
 SqliteService::SqliteService() = default;
@@ -45,7 +53,7 @@ void SqliteService::Init() {
         OpenOrRenew(path);
     } catch (const std::runtime_error& error) {
         Logger::Error("[SqliteService] The scores last this run only: {}", error.what());
-        Open(":memory:");
+        Open(kInMemory);
     }
 }
 
@@ -84,6 +92,24 @@ SQLite::Database& SqliteService::Connection() {
 }
 
 void SqliteService::RunInTransaction(const std::function<void()>& action) {
+    const bool isOutermost = sqlite3_get_autocommit(Connection().getHandle()) != 0;
+    try {
+        RunInSavepoint(action);
+    } catch (const SQLite::Exception& error) {
+        if (!isOutermost || !MeansBadDisk(error)) throw;
+        Logger::Error("[SqliteService] {}; nothing more will be saved", error.what());
+        MoveIntoMemory();
+        RunInSavepoint(action);
+    }
+}
+
+void SqliteService::MoveIntoMemory() {
+    auto copy = std::make_unique<SQLite::Database>(kInMemory, SQLite::OPEN_READWRITE);
+    SQLite::Backup(*copy, Connection()).executeStep();
+    _connection = std::move(copy);
+}
+
+void SqliteService::RunInSavepoint(const std::function<void()>& action) {
     Connection().exec("SAVEPOINT work");
     try {
         action();
@@ -101,7 +127,7 @@ void SqliteService::Create(const DbTable& table) {
 }
 
 void SqliteService::Clear(const DbTable& table) {
-    Connection().exec(fmt::format("DELETE FROM {}", table.name));
+    RunInTransaction([&] { Connection().exec(fmt::format("DELETE FROM {}", table.name)); });
 }
 
 std::string SqliteService::SqlOf(Verb verb, const DbTable& table) {
@@ -116,9 +142,12 @@ std::string SqliteService::SqlOf(Verb verb, const DbTable& table) {
 }
 
 void SqliteService::Write(Verb verb, const DbTable& table, Fields fields) {
-    SQLite::Statement statement(Connection(), SqlOf(verb, table));
-    for (int index = 0; index < statement.getBindParameterCount(); ++index) statement.bind(index + 1, *fields[index]);
-    statement.exec();
+    RunInTransaction([&] {
+        SQLite::Statement statement(Connection(), SqlOf(verb, table));
+        for (int index = 0; index < statement.getBindParameterCount(); ++index)
+            statement.bind(index + 1, *fields[index]);
+        statement.exec();
+    });
 }
 
 void SqliteService::Select(const DbTable& table, Fields fields, const std::function<void()>& onRow) {

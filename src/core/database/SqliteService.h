@@ -16,7 +16,7 @@ class Database;
 namespace lantern {
 
 /// The one connection to the database of opponents' scores. `Row` is a type of `DbRows.h`. A statement that fails
-/// throws. Main thread only.
+/// throws, unless the disk is to blame: then the rest of the run works on a copy in memory. Main thread only.
 class SqliteService : public DrovSingleton<SqliteService> {
 public:
     /// All rows of a table, read afresh each time they are walked.
@@ -40,7 +40,8 @@ public:
     void Init();
     void SQLClose();
 
-    /// Commits when `action` returns; rolls back and rethrows when it throws. Transactions may nest.
+    /// Commits when `action` returns; rolls back and rethrows when it throws. Transactions may nest. When the disk
+    /// fails, `action` runs a second time, so it must change nothing but the database.
     void RunInTransaction(const std::function<void()>& action);
 
     template <class Row>
@@ -93,6 +94,8 @@ private:
 
     void OpenOrRenew(const std::string& path);
     void Open(const std::string& path);
+    void MoveIntoMemory();
+    void RunInSavepoint(const std::function<void()>& action);
     SQLite::Database& Connection();
     void Create(const DbTable& table);
     void Clear(const DbTable& table);
