@@ -3,6 +3,7 @@
 #include "board/flow/GameManager.h"
 #include "board/play/GameController.h"
 #include "board/tiles/CellTile.h"
+#include "core/console/LogWindow.h"
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -60,6 +61,8 @@ void Monkey::LetGo() {
         if (const auto point = std::exchange(_fingers[id], std::nullopt)) Input::Instance().PointerUp(id, *point);
     }
     _phone.Do("focus on");
+    // The player knows no way around an open developer console.
+    for (LogWindow* console : Scene::Instance().Root().GetComponentsInChildren<LogWindow>()) console->toggle_on = false;
 }
 
 void Monkey::HandOver() {

@@ -9,6 +9,7 @@
 #include "board/tiles/CellTile.h"
 #include "core/status/StatusUtil.h"
 #include "desktop/ads/HouseAdPlugin.h"
+#include "engine/host/Application.h"
 #include "engine/host/Clock.h"
 #include "ui/panels/UIKit.h"
 
@@ -55,7 +56,7 @@ int Height(const Pair& pair) {
 void Player::WinLevels(int count) {
     for (; count > 0; --count) {
         const int won = StatusUtil::LevelComplete();
-        PlayUntil("win a level", 1800, [won] { return StatusUtil::LevelComplete() > won; });
+        PlayUntil("win a level", 1800, [won] { return StatusUtil::LevelComplete() != won; });
     }
 }
 
@@ -74,7 +75,9 @@ void Player::PlayUntil(std::string_view goal, double seconds, const std::functio
 }
 
 void Player::Step() {
-    if (CoveringAd()) {
+    if (Application::Instance().QuitRequested()) {
+        _phone.Launch();
+    } else if (CoveringAd()) {
         WatchAd();
     } else if (IsBoardReady()) {
         PlayBoard();
