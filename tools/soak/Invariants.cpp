@@ -26,9 +26,10 @@ void Invariants::CheckFaults() {
 }
 
 void Invariants::CheckInputBlock() {
+    // In game time, which stands still under an ad. The ad takes touches all the same.
     constexpr double kLongestBlock = 15;
-    if (UIKit::IsPointEnabled()) _lastFreeTime = Clock::RealTime();
-    if (Clock::RealTime() - _lastFreeTime > kLongestBlock) throw Finding("input is blocked for {} s", kLongestBlock);
+    if (UIKit::IsPointEnabled()) _lastFreeTime = Clock::Time();
+    if (Clock::Time() - _lastFreeTime > kLongestBlock) throw Finding("input is blocked for {} s", kLongestBlock);
 }
 
 void Invariants::CheckCoverStates() {

@@ -5,10 +5,19 @@
 #include "board/tiles/CellTile.h"
 #include "core/console/LogWindow.h"
 #include "engine/host/Application.h"
+#include "engine/host/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
 namespace lantern {
+namespace {
+
+/// Under an ad, the game rests wherever it was.
+bool IsBoardRunning() {
+    return IsBoardReady() && Clock::TimeScale() > 0;
+}
+
+}  // namespace
 
 void Monkey::Run(int inputs) {
     while (inputs > 0) {
@@ -61,14 +70,15 @@ void Monkey::LetGo() {
         if (const auto point = std::exchange(_fingers[id], std::nullopt)) Input::Instance().PointerUp(id, *point);
     }
     _phone.Do("focus on");
-    // The player knows no way around an open developer console.
+    // The player knows no way around the developer's console and slow motion.
+    if (Clock::TimeScale() > 0) Clock::SetTimeScale(1);
     for (LogWindow* console : Scene::Instance().Root().GetComponentsInChildren<LogWindow>()) console->toggle_on = false;
 }
 
 void Monkey::HandOver() {
     LetGo();
-    if (IsBoardReady()) _phone.Wait(6);
-    if (IsBoardReady()) Invariants::CheckQuietBoard();
+    if (IsBoardRunning()) _phone.Wait(6);
+    if (IsBoardRunning()) Invariants::CheckQuietBoard();
     if (OneIn(5)) {
         // The next fit falls on the celebration and the pop-ups that follow a win.
         _player.WinLevels(1);
