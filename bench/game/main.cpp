@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "Measures.h"
+#include "engine/host/Heap.h"
 
 namespace lantern {
 namespace {
@@ -47,6 +48,7 @@ void Run(std::string_view part, std::string_view filter) {
 }  // namespace lantern
 
 int main(int argc, char** argv) {
+    lantern::PreferHugePages();
     try {
         if (!std::getenv(lantern::kHasOwnDisplay)) lantern::RestartOnOwnDisplay(argv);
         std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/host/Heap.h"
 #include "engine/host/UserEnvironment.h"
 #include "engine/host/Window.h"
 #include "engine/resources/Picture.h"
@@ -51,6 +52,7 @@ int Main(int argc, char** argv) {
 }  // namespace lantern
 
 int main(int argc, char** argv) {
+    lantern::PreferHugePages();
     try {
         return lantern::Main(argc, argv);
     } catch (const lantern::NoDisplayError& error) {

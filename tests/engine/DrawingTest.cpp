@@ -8,6 +8,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/TexelFile.h"
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -48,11 +49,15 @@ protected:
         for (int i = 0; i < 40 * 40; ++i)
             quarters.texels[i] = std::array{kRed, kGreen, kBlue, kWhite}[i / 800 * 2 + i % 40 / 20];
         Ship("atlases/quarters.texels", TexelFile::Encode(quarters));
+        Texels plate = Texels::Clear(160, 160);
+        for (int y = 8; y < 120; ++y) std::fill_n(&plate.texels[y * 160 + 30], 130, kGreen);
+        Ship("atlases/plate.texels", TexelFile::Encode(plate));
         Ship("atlases/cut.texels", TexelFile::Encode(quarters).substr(0, 60));
         Ship("atlases/index.json", R"({"a": {
             "quarters": {"file": "quarters.texels", "size": [40, 40], "trim": [0, 0, 40, 40], "opaque": true},
             "trimmed": {"file": "quarters.texels", "size": [80, 40], "trim": [40, 0, 40, 40]},
             "sliced": {"file": "quarters.texels", "size": [40, 40], "trim": [0, 0, 40, 40], "slice": [22, 22, 4, 4]},
+            "plate": {"file": "plate.texels", "size": [160, 160], "trim": [0, 0, 160, 160], "slice": [40, 9, 9, 50]},
             "cut": {"file": "cut.texels", "size": [40, 40], "trim": [0, 0, 40, 40]},
             "lost": {"file": "lost.texels", "size": [40, 40], "trim": [0, 0, 40, 40]}}})");
         Ship("shaders/broken.frag", "\nvoid main() { fragColor = nonsense; }");
@@ -156,6 +161,29 @@ TEST_F(DrawingTest, SkipsWhatIsHiddenButNotWhatShowsThrough) {
     object.Child(0).SetRotation(45);
     Draw();
     EXPECT_THAT(At(95, 95), Is(kGreen));
+}
+
+TEST_F(DrawingTest, CuttingAwayWhatIsCoveredChangesNoPixel) {
+    Build(R"(<Image sprite="quarters" size="190"/>)");
+    for (const char* xml : {
+             R"(<Image sprite="plate" size="171.3" pos="0.5 3.3"/>)",
+             R"(<Image sprite="plate" size="80" pos="-60.2 -50.7"/>)",
+             R"(<Image sprite="plate" size="170" scale="-1 -1"/>)",
+             R"(<Image sprite="plate" size="180.5" type="sliced"/>)",
+             R"(<Image sprite="plate" size="180" type="filled" fillAmount="0.7"/>)",
+             R"(<Image sprite="plate" size="180" blend="additive"/>)",
+             R"(<Image size="150" rotation="10"/>)",
+             R"(<Mask size="120.6"><Image name="b" size="300"/></Mask>)",
+         }) {
+        SceneObject& cover = Build(fmt::format("<CanvasGroup>{}</CanvasGroup>", xml));
+        Draw();
+        const Picture cut = shot;
+        // This looks the same, but hides nothing.
+        cover.GetComponent<CanvasGroup>()->alpha = 0.9999f;
+        Draw();
+        EXPECT_TRUE(std::ranges::equal(cut.rgba, shot.rgba, [](int a, int b) { return std::abs(a - b) <= 2; })) << xml;
+        cover.Destroy();
+    }
 }
 
 TEST_F(DrawingTest, MaterialsKeepTheirOwnPropertiesAndKeywords) {

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "drive/Driver.h"
+#include "engine/host/Heap.h"
 #include "engine/host/TemporaryFolder.h"
 
 namespace lantern {
@@ -50,6 +51,7 @@ int Main(int argc, char** argv) {
 }  // namespace lantern
 
 int main(int argc, char** argv) {
+    lantern::PreferHugePages();
     try {
         return lantern::Main(argc, argv);
     } catch (const std::exception& error) {

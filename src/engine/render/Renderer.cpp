@@ -39,6 +39,24 @@ Texels Backdrop(glm::ivec2 size) {
     return {size.x, size.y, std::vector<Texels::Texel>(count, {20, 70, 60, 255})};
 }
 
+void AddWholeViewport(Batcher& batcher, const BatchState& state) {
+    const auto corner = [](float x, float y) {
+        return GpuVertex{.position = Vec2(x, y) * 2.0f - 1.0f, .texel = {x, 1 - y}, .color = {255, 255, 255, 255}};
+    };
+    batcher.Add(state, {corner(0, 1), corner(1, 1), corner(1, 0)});
+    batcher.Add(state, {corner(1, 0), corner(0, 0), corner(0, 1)});
+}
+
+/// Drivers finish a shader only when it is drawn with, and anew for each way of blending. One pixel makes them do it
+/// now instead of in the middle of the game.
+void CompilePlainShader(Batcher& batcher, unsigned texture) {
+    const Rect pixel{Vec2(0), Vec2(1)};
+    for (const BatchState::Blend blend : {BatchState::Blend::Off, BatchState::Blend::Over}) {
+        AddWholeViewport(batcher, {.texture = texture, .blend = blend, .scissor = pixel});
+    }
+    batcher.Flush(pixel, pixel);
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -49,7 +67,10 @@ struct Renderer::State {
     int drawCalls = 0;
 };
 
-Renderer::Renderer() : _state(std::make_unique<State>()) {}
+Renderer::Renderer() : _state(std::make_unique<State>()) {
+    ResetState();
+    CompilePlainShader(_state->batcher, _state->atlas.White().texture);
+}
 
 Renderer::~Renderer() = default;
 
@@ -67,12 +88,7 @@ void Renderer::Draw(Rect viewport) {
 void Renderer::DrawFloor(Rect viewport) {
     ResetState();
     if (_state->floor.Size() != viewport.Size()) _state->floor = Texture(Backdrop(viewport.Size()));
-    const BatchState state{.texture = _state->floor.Id(), .blend = BatchState::Blend::Off, .scissor = viewport};
-    const auto corner = [](float x, float y) {
-        return GpuVertex{.position = Vec2(x, y) * 2.0f - 1.0f, .texel = {x, 1 - y}, .color = {255, 255, 255, 255}};
-    };
-    _state->batcher.Add(state, {corner(0, 1), corner(1, 1), corner(1, 0)});
-    _state->batcher.Add(state, {corner(1, 0), corner(0, 0), corner(0, 1)});
+    AddWholeViewport(_state->batcher, {.texture = _state->floor.Id(), .blend = BatchState::Blend::Off, .scissor = viewport});
     _state->drawCalls = _state->batcher.Flush(viewport, viewport);
 }
 

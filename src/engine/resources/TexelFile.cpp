@@ -45,7 +45,7 @@ void AppendLevel(std::string& bytes, Texels padded) {
 }  // namespace
 
 std::string TexelFile::Encode(Texels picture) {
-    Header header{.width = picture.width, .height = picture.height};
+    Header header{.width = picture.width, .height = picture.height, .opaqueCore = picture.OpaqueCore()};
     std::string bytes(sizeof header, '\0');
     for (std::uint32_t& offset : header.levelOffsets) {
         offset = static_cast<std::uint32_t>(bytes.size());

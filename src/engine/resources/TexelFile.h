@@ -25,6 +25,7 @@ public:
     /// Of the first level, without its padding.
     int Width() const { return _header.width; }
     int Height() const { return _header.height; }
+    const Texels::Box& OpaqueCore() const { return _header.opaqueCore; }
     /// Hands over a padded level from the top down. Throws when the file is damaged.
     void ReadLevel(int level, const BandReader& reader);
     /// The first level, without its padding.
@@ -33,9 +34,10 @@ public:
 private:
     /// In the machine's byte order. Each band that follows is its length in bytes, as 32 bits, and its block.
     struct Header {
-        std::array<char, 4> tag{'T', 'X', 'L', '1'};
+        std::array<char, 4> tag{'T', 'X', 'L', '2'};
         std::int32_t width = 0;
         std::int32_t height = 0;
+        Texels::Box opaqueCore;
         std::array<std::uint32_t, Texels::kMipLevels> levelOffsets{};
     };
 

@@ -20,6 +20,23 @@ Texels::Texel Average(const std::array<Texels::Texel, 4>& four) {
     return std::bit_cast<Texels::Texel>((even / 4 & kEveryOtherByte) | (odd / 4 & kEveryOtherByte) << 8);
 }
 
+/// The largest box that stands on `bottom`, given how far up each column is opaque. The last height is 0.
+Texels::Box LargestBoxOn(int bottom, const std::vector<int>& heights) {
+    Texels::Box largest;
+    // The columns at which a box begins that has not ended yet, lowest first.
+    std::vector<int> open;
+    for (int x = 0; x < std::ssize(heights); ++x) {
+        while (!open.empty() && heights[open.back()] >= heights[x]) {
+            const int height = heights[open.back()];
+            open.pop_back();
+            const Texels::Box box{open.empty() ? 0 : open.back() + 1, bottom - height, x, bottom};
+            largest = std::ranges::max(largest, box, {}, &Texels::Box::Area);
+        }
+        open.push_back(x);
+    }
+    return largest;
+}
+
 }  // namespace
 
 Texels Texels::Clear(int width, int height) {
@@ -53,6 +70,16 @@ Texels Texels::Padded() const {
         *target++ = At(width, y);
     }
     return padded;
+}
+
+Texels::Box Texels::OpaqueCore() const {
+    Box largest;
+    std::vector<int> heights(width + 1);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) heights[x] = At(x, y)[3] == 255 ? heights[x] + 1 : 0;
+        largest = std::ranges::max(largest, LargestBoxOn(y + 1, heights), {}, &Box::Area);
+    }
+    return largest;
 }
 
 }  // namespace lantern

@@ -11,6 +11,13 @@ namespace lantern {
 struct Texels {
     using Texel = std::array<std::uint8_t, 4>;
 
+    /// A rectangle of them. `right` and `bottom` lie just outside it.
+    struct Box {
+        std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+
+        int Area() const { return (right - left) * (bottom - top); }
+    };
+
     /// A sprite is drawn from its full size or from one of the first halves of that.
     static constexpr int kMipLevels = 4;
     static constexpr int kPadding = 1;
@@ -30,6 +37,8 @@ struct Texels {
     Texels Halved() const;
     /// With its edge repeated one texel outwards, so that filtering never reaches a neighbour in the atlas.
     Texels Padded() const;
+    /// The largest box through which nothing shows.
+    Box OpaqueCore() const;
 };
 
 }  // namespace lantern

@@ -13,7 +13,7 @@ namespace {
 
 /// Change it when the same SVG should give a different picture or record.
 constexpr std::string_view kRecipe = "sprite 1";
-constexpr std::string_view kTexelRecipe = "texels 1";
+constexpr std::string_view kTexelRecipe = "texels 2";
 
 /// "atlas/sprite" for a name met in the folder of `atlas`.
 std::string FullName(const std::string& atlas, const std::string& name, const Origin& origin) {

@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/host/Heap.h"
+
 namespace lantern {
 
 namespace {
 
 /// Room for a level with its effects and the pop-ups after it, so that the page seldom starts again.
-constexpr int kSmallestPageHeight = 3072;
+constexpr int kSmallestPageHeight = 2560;
 constexpr int kTallestPage = 8192;
 /// A page is at least this many times what it must hold: for the packer's gaps, and for what the next frames bring.
 constexpr float kPageHeadroom = 1.5f;
 constexpr std::int64_t kFramesBetweenSweeps = 60;
+/// GL holds on to a deleted texture until the frames that were drawn with it are forgotten.
+constexpr std::int64_t kFramesUntilFreed = 2;
+constexpr std::size_t kWorthReturning = 4 << 20;
 
 bool IsBig(glm::ivec2 size) {
     return size.x * size.y > 720 * 720 || std::max(size.x, size.y) > 1536;
@@ -104,8 +109,11 @@ int Atlas::PageHeightForMissing() const {
 
 /// Loading is quick enough that a big picture need not be kept in case it comes back.
 void Atlas::ReleaseUnused() {
+    // Without a GPU textures are on the heap, where the next one seldom fits the hole that the last has left.
+    if (_frame == _freedAtFrame) ReturnFreeMemory();
     std::erase_if(_alone, [this](Slot* slot) {
         if (slot->lastWanted == _frame) return false;
+        if (slot->own.Bytes() >= kWorthReturning) _freedAtFrame = _frame + kFramesUntilFreed;
         *slot = {};
         return true;
     });

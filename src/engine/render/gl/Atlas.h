@@ -70,6 +70,7 @@ private:
     /// Those with a texture of their own.
     std::vector<Slot*> _alone;
     std::int64_t _frame = 0;
+    std::int64_t _freedAtFrame = -1;
 };
 
 }  // namespace lantern

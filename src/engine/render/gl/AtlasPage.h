@@ -23,7 +23,8 @@ struct TextureRegion {
 /// A texture that is handed out rectangle by rectangle. Room is won back only all at once.
 class AtlasPage {
 public:
-    static constexpr int kWidth = 2048;
+    /// Not a power of two, for whose textures a software rasteriser would compile every shader once more.
+    static constexpr int kWidth = 2032;
 
     explicit AtlasPage(int height);
     AtlasPage(const AtlasPage&) = delete;

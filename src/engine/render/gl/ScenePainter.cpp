@@ -8,6 +8,7 @@
 
 #include "engine/host/Logger.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/gl/UprightQuad.h"
 #include "engine/scene/Scene.h"
 
 namespace lantern {
@@ -39,13 +40,13 @@ bool IsOpaque(const Mesh& mesh) {
 }
 
 bool IsUprightRectangle(const Mesh& mesh, const Affine& toPixels) {
-    if (mesh.vertices.size() != Mesh::kQuadVertices) return false;
-    const auto at = [&](int index) { return toPixels.Point(mesh.vertices[index].position); };
-    return at(1) == Vec2(at(2).x, at(0).y) && at(4) == Vec2(at(0).x, at(2).y) && at(3) == at(2) && at(5) == at(0);
+    return mesh.vertices.size() == Mesh::kQuadVertices && UprightQuad::Of(std::span(mesh.vertices).first<Mesh::kQuadVertices>(), toPixels);
 }
 
 /// Goes by the edge that is squeezed least, so that the parts of a sliced image match.
-int MipLevel(std::span<const UIVertex, 3> corners, const Affine& toPixels, Vec2 spriteTexels) {
+int MipLevel(std::span<const UIVertex, 3> corners, const Affine& toPixels, const Atlas::Entry* sprite) {
+    if (!sprite) return 0;
+    const Vec2 spriteTexels = sprite->pixels.Size(0);
     const auto squeeze = [&](const UIVertex& from, const UIVertex& to) {
         return glm::length(Vec2(to.uv0 - from.uv0) * spriteTexels) /
                glm::length(toPixels.Vector(to.position - from.position));
@@ -75,9 +76,10 @@ bool ScenePainter::Paint(const Rect& viewport) {
     _worldToPixels = {{scale.x, 0}, {0, scale.y}, viewport.min - screen.min * scale};
     CollectLayers();
     _triangles.clear();
-    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) CollectTriangles(*layer);
+    _occlusion.Clear();
+    for (const Layer& layer : _layers) CollectTriangles(layer);
     _atlas.Commit();
-    for (const Triangle& triangle : _triangles) AddTriangle(triangle);
+    std::for_each(_triangles.rbegin(), _triangles.rend(), [this](const Triangle& each) { AddTriangle(each); });
     return !_layers.empty() && _layers.back().fillsViewport;
 }
 
@@ -119,13 +121,48 @@ std::optional<ScenePainter::Layer> ScenePainter::LayerOf(const DrawItem& item) c
 void ScenePainter::CollectTriangles(const Layer& layer) {
     _sprites.clear();
     for (const SpriteRef& sprite : layer.mesh->Sprites()) _sprites.push_back(&_atlas.Find(sprite));
-    for (std::span rest(layer.mesh->vertices); rest.size() >= 3; rest = rest.subspan(3)) {
-        Triangle& triangle = _triangles.emplace_back(Triangle{&layer, rest.first<3>(), nullptr});
-        const auto index = static_cast<std::size_t>(rest[0].sprite);
-        if (index >= _sprites.size()) continue;
-        Atlas::Entry& sprite = *_sprites[index];
-        triangle.region = &_atlas.Want(sprite, MipLevel(triangle.corners, layer.toPixels, sprite.pixels.Size(0)));
+    const std::span vertices(layer.mesh->vertices);
+    for (std::span rest = vertices.first(vertices.size() / 3 * 3); !rest.empty();) {
+        const bool isDone = rest.size() >= Mesh::kQuadVertices && CollectUncovered(layer, rest.last<Mesh::kQuadVertices>());
+        if (!isDone) CollectWhole(layer, rest.last<3>());
+        rest = rest.first(rest.size() - (isDone ? Mesh::kQuadVertices : 3));
     }
+}
+
+void ScenePainter::CollectWhole(const Layer& layer, std::span<const UIVertex, 3> corners) {
+    Atlas::Entry* sprite = SpriteOf(corners[0]);
+    Triangle triangle{&layer, {corners[0], corners[1], corners[2]}, Want(sprite, MipLevel(corners, layer.toPixels, sprite))};
+    for (UIVertex& corner : triangle.corners) corner.position = layer.toPixels.Point(corner.position);
+    _triangles.push_back(triangle);
+}
+
+/// Takes only what shows of an upright quad, and notes what it hides in turn. Returns false for any other shape.
+bool ScenePainter::CollectUncovered(const Layer& layer, std::span<const UIVertex, Mesh::kQuadVertices> corners) {
+    const auto quad = layer.state.material ? std::nullopt : UprightQuad::Of(corners, layer.toPixels);
+    if (!quad) return false;
+    Atlas::Entry* sprite = SpriteOf(corners[0]);
+    const int level = MipLevel(corners.first<3>(), layer.toPixels, sprite);
+    for (const auto& [min, max] : _occlusion.Uncovered(quad->Bounds().Intersection(layer.state.scissor))) {
+        const UIVertex low = quad->VertexAt(min);
+        const UIVertex high = quad->VertexAt(max);
+        const TextureRegion* region = Want(sprite, level);
+        _triangles.push_back({&layer, {low, quad->VertexAt({min.x, max.y}), high}, region});
+        _triangles.push_back({&layer, {high, quad->VertexAt({max.x, min.y}), low}, region});
+    }
+    if (!layer.additive && corners[0].color.a * layer.tint.a >= 1) {
+        const Rect opaque = sprite ? quad->Showing(sprite->pixels.OpaqueCore(level)) : quad->Bounds();
+        _occlusion.Cover(opaque.Intersection(layer.state.scissor));
+    }
+    return true;
+}
+
+Atlas::Entry* ScenePainter::SpriteOf(const UIVertex& vertex) const {
+    const auto index = static_cast<std::size_t>(vertex.sprite);
+    return index < _sprites.size() ? _sprites[index] : nullptr;
+}
+
+const TextureRegion* ScenePainter::Want(Atlas::Entry* sprite, int level) {
+    return sprite ? &_atlas.Want(*sprite, level) : nullptr;
 }
 
 void ScenePainter::AddTriangle(const Triangle& triangle) {
@@ -133,7 +170,7 @@ void ScenePainter::AddTriangle(const Triangle& triangle) {
     const TextureRegion* region = triangle.region ? triangle.region : &_atlas.White();
     const auto convert = [&](const UIVertex& corner) {
         return GpuVertex{
-            .position = (layer.toPixels.Point(corner.position) - _viewport.min) / _viewport.Size() * 2.0f - 1.0f,
+            .position = (corner.position - _viewport.min) / _viewport.Size() * 2.0f - 1.0f,
             .texel = region->origin + Vec2(corner.uv0) * region->extent,
             .color = Pack(corner.color * layer.tint, layer.additive),
             .region = Vec4(region->origin, region->extent),
@@ -144,7 +181,7 @@ void ScenePainter::AddTriangle(const Triangle& triangle) {
     };
     BatchState state = layer.state;
     state.texture = region->texture;
-    const auto corners = triangle.corners;
+    const auto& corners = triangle.corners;
     _batcher.Add(state, {convert(corners[0]), convert(corners[1]), convert(corners[2])});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Atlas.h"
 #include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/Occlusion.h"
 #include "engine/scene/DrawList.h"
 
 namespace lantern {
@@ -32,7 +33,8 @@ private:
 
     struct Triangle {
         const Layer* layer;
-        std::span<const UIVertex, 3> corners;
+        /// Their positions are in framebuffer pixels.
+        std::array<UIVertex, 3> corners;
         /// None for a solid colour.
         const TextureRegion* region;
     };
@@ -40,6 +42,10 @@ private:
     void CollectLayers();
     std::optional<Layer> LayerOf(const DrawItem& item) const;
     void CollectTriangles(const Layer& layer);
+    void CollectWhole(const Layer& layer, std::span<const UIVertex, 3> corners);
+    bool CollectUncovered(const Layer& layer, std::span<const UIVertex, Mesh::kQuadVertices> corners);
+    Atlas::Entry* SpriteOf(const UIVertex& vertex) const;
+    const TextureRegion* Want(Atlas::Entry* sprite, int level);
     void AddTriangle(const Triangle& triangle);
 
     Atlas& _atlas;
@@ -47,9 +53,9 @@ private:
     DrawList _drawList;
     Rect _viewport;
     Affine _worldToPixels;
-    /// Front to back.
+    Occlusion _occlusion;
+    /// Both front to back.
     std::vector<Layer> _layers;
-    /// Back to front.
     std::vector<Triangle> _triangles;
     /// Of the layer whose triangles are being collected.
     std::vector<Atlas::Entry*> _sprites;

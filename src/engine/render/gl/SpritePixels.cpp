@@ -57,12 +57,25 @@ SpritePixels::SpritePixels(SpriteRef sprite) : _sprite(std::move(sprite)) {
         if (!_isBroken) _size = {picture->width, picture->height};
         while (std::max(_size.x, _size.y) > kLongestSide) _size = SizeAt(_size, 1);
     } else {
-        TryFile([this](TexelFile& file) { _size = {file.Width(), file.Height()}; });
+        TryFile([this](TexelFile& file) {
+_size = {file.Width(), file.Height()};
+_opaqueCore = file.OpaqueCore();
+});
     }
 }
 
 glm::ivec2 SpritePixels::PaddedSize(int level) const {
     return SizeAt(_size, level) + 2 * Texels::kPadding;
+}
+
+Rect SpritePixels::OpaqueCore(int level) const {
+    if (_isBroken || _opaqueCore.Area() == 0) return {};
+    // Halving and filtering let the texels around the core bleed into it. At the picture's edge there are none.
+    const int bleed = 2 << level;
+    const auto [left, top, right, bottom] = _opaqueCore;
+    const Vec2 min(left > 0 ? left + bleed : 0, bottom < _size.y ? _size.y - bottom + bleed : 0);
+    const Vec2 max(right < _size.x ? right - bleed : right, top > 0 ? _size.y - top - bleed : _size.y);
+    return {min / Vec2(_size), max / Vec2(_size)};
 }
 
 void SpritePixels::Write(int level, const Texture& texture, glm::ivec2 corner) {

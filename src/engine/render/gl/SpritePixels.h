@@ -18,6 +18,8 @@ public:
     /// In texels. The last column or row of a halved level may count only in part.
     Vec2 Size(int level) const { return Vec2(_size) / static_cast<float>(1 << level); }
     glm::ivec2 PaddedSize(int level) const;
+    /// A part that is opaque however that level is filtered, from (0, 0) at the bottom left to (1, 1). May be empty.
+    Rect OpaqueCore(int level) const;
 
     /// Writes a padded level with its top left at `corner`.
     void Write(int level, const Texture& texture, glm::ivec2 corner);
@@ -30,6 +32,7 @@ private:
 
     SpriteRef _sprite;
     glm::ivec2 _size{1};
+    Texels::Box _opaqueCore;
     bool _isBroken = false;
 };
 
