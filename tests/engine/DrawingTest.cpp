@@ -166,14 +166,14 @@ TEST_F(DrawingTest, SkipsWhatIsHiddenButNotWhatShowsThrough) {
 TEST_F(DrawingTest, CuttingAwayWhatIsCoveredChangesNoPixel) {
     Build(R"(<Image sprite="quarters" size="190"/>)");
     for (const char* xml : {
-             R"(<Image sprite="plate" size="171.3" pos="0.5 3.3"/>)",
-             R"(<Image sprite="plate" size="80" pos="-60.2 -50.7"/>)",
-             R"(<Image sprite="plate" size="170" scale="-1 -1"/>)",
-             R"(<Image sprite="plate" size="180.5" type="sliced"/>)",
-             R"(<Image sprite="plate" size="180" type="filled" fillAmount="0.7"/>)",
-             R"(<Image sprite="plate" size="180" blend="additive"/>)",
-             R"(<Image size="150" rotation="10"/>)",
-             R"(<Mask size="120.6"><Image name="b" size="300"/></Mask>)",
+             R"(<Image name="a" sprite="plate" size="171.3" pos="0.5 3.3"/>)",
+             R"(<Image name="a" sprite="plate" size="80" pos="-60.2 -50.7"/>)",
+             R"(<Image name="a" sprite="plate" size="170" scale="-1 -1"/>)",
+             R"(<Image name="a" sprite="plate" size="180.5" type="sliced"/>)",
+             R"(<Image name="a" sprite="plate" size="180" type="filled" fillAmount="0.7"/>)",
+             R"(<Image name="a" sprite="plate" size="180" blend="additive"/>)",
+             R"(<Image name="a" size="150" rotation="10"/>)",
+             R"(<Mask name="a" size="120.6"><Image name="b" size="300"/></Mask>)",
          }) {
         SceneObject& cover = Build(fmt::format("<CanvasGroup>{}</CanvasGroup>", xml));
         Draw();

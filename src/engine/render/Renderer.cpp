@@ -88,7 +88,8 @@ void Renderer::Draw(Rect viewport) {
 void Renderer::DrawFloor(Rect viewport) {
     ResetState();
     if (_state->floor.Size() != viewport.Size()) _state->floor = Texture(Backdrop(viewport.Size()));
-    AddWholeViewport(_state->batcher, {.texture = _state->floor.Id(), .blend = BatchState::Blend::Off, .scissor = viewport});
+    AddWholeViewport(_state->batcher,
+                     {.texture = _state->floor.Id(), .blend = BatchState::Blend::Off, .scissor = viewport});
     _state->drawCalls = _state->batcher.Flush(viewport, viewport);
 }
 

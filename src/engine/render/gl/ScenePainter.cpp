@@ -40,7 +40,8 @@ bool IsOpaque(const Mesh& mesh) {
 }
 
 bool IsUprightRectangle(const Mesh& mesh, const Affine& toPixels) {
-    return mesh.vertices.size() == Mesh::kQuadVertices && UprightQuad::Of(std::span(mesh.vertices).first<Mesh::kQuadVertices>(), toPixels);
+    return mesh.vertices.size() == Mesh::kQuadVertices &&
+           UprightQuad::Of(std::span(mesh.vertices).first<Mesh::kQuadVertices>(), toPixels);
 }
 
 /// Goes by the edge that is squeezed least, so that the parts of a sliced image match.
@@ -123,7 +124,8 @@ void ScenePainter::CollectTriangles(const Layer& layer) {
     for (const SpriteRef& sprite : layer.mesh->Sprites()) _sprites.push_back(&_atlas.Find(sprite));
     const std::span vertices(layer.mesh->vertices);
     for (std::span rest = vertices.first(vertices.size() / 3 * 3); !rest.empty();) {
-        const bool isDone = rest.size() >= Mesh::kQuadVertices && CollectUncovered(layer, rest.last<Mesh::kQuadVertices>());
+        const bool isDone =
+            rest.size() >= Mesh::kQuadVertices && CollectUncovered(layer, rest.last<Mesh::kQuadVertices>());
         if (!isDone) CollectWhole(layer, rest.last<3>());
         rest = rest.first(rest.size() - (isDone ? Mesh::kQuadVertices : 3));
     }
@@ -131,7 +133,8 @@ void ScenePainter::CollectTriangles(const Layer& layer) {
 
 void ScenePainter::CollectWhole(const Layer& layer, std::span<const UIVertex, 3> corners) {
     Atlas::Entry* sprite = SpriteOf(corners[0]);
-    Triangle triangle{&layer, {corners[0], corners[1], corners[2]}, Want(sprite, MipLevel(corners, layer.toPixels, sprite))};
+    Triangle triangle{
+        &layer, {corners[0], corners[1], corners[2]}, Want(sprite, MipLevel(corners, layer.toPixels, sprite))};
     for (UIVertex& corner : triangle.corners) corner.position = layer.toPixels.Point(corner.position);
     _triangles.push_back(triangle);
 }

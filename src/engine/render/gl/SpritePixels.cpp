@@ -58,9 +58,9 @@ SpritePixels::SpritePixels(SpriteRef sprite) : _sprite(std::move(sprite)) {
         while (std::max(_size.x, _size.y) > kLongestSide) _size = SizeAt(_size, 1);
     } else {
         TryFile([this](TexelFile& file) {
-_size = {file.Width(), file.Height()};
-_opaqueCore = file.OpaqueCore();
-});
+            _size = {file.Width(), file.Height()};
+            _opaqueCore = file.OpaqueCore();
+        });
     }
 }
 

@@ -20,7 +20,8 @@ Rect Between(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-std::optional<UprightQuad> UprightQuad::Of(std::span<const UIVertex, Mesh::kQuadVertices> vertices, const Affine& toPixels) {
+std::optional<UprightQuad> UprightQuad::Of(std::span<const UIVertex, Mesh::kQuadVertices> vertices,
+                                           const Affine& toPixels) {
     const auto pixel = [&](int index) { return toPixels.Point(vertices[index].position); };
     const auto uv = [&](int index) { return Vec2(vertices[index].uv0); };
     const auto isLikeFirst = [&](const UIVertex& vertex) {

@@ -12,7 +12,8 @@ namespace lantern {
 class UprightQuad {
 public:
     /// Nothing when the vertices are no such quad.
-    static std::optional<UprightQuad> Of(std::span<const UIVertex, Mesh::kQuadVertices> vertices, const Affine& toPixels);
+    static std::optional<UprightQuad> Of(std::span<const UIVertex, Mesh::kQuadVertices> vertices,
+                                         const Affine& toPixels);
 
     /// In pixels.
     const Rect& Bounds() const { return _bounds; }
