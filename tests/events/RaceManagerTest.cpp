@@ -54,7 +54,7 @@ TEST(RaceStepping, AnOpponentWinsTheLevelsThatAreDue) {
         for (int run = 0; run < 20; ++run) {
             RaceStandings standings = StandingsAt({{1, 20}});
             const RaceMoment moment{kStart.AddSeconds(c.seconds), c.playerPoints, c.playerWins, c.justWon};
-            EXPECT_EQ(standings.Step({Pace(1, {1, 2, 0})}, moment, chance), c.least > 0) << c.what;
+            EXPECT_EQ(standings.RefreshHustleRobot({Pace(1, {1, 2, 0})}, moment, chance), c.least > 0) << c.what;
             EXPECT_THAT(standings.robotScore[1] - 20, AllOf(Ge(c.least), Le(c.most))) << c.what;
             EXPECT_EQ(standings.robotTimer[1], c.least > 0 ? moment.now : kStart) << c.what;
         }
@@ -65,11 +65,11 @@ TEST(RaceStepping, TheThirdFinisherCarriesThoseAfterItAndFreezesTheRace) {
     RaceStandings standings = StandingsAt({{1, 100}, {2, 100}, {3, 90}, {4, 30}, {5, 95}});
     const std::vector paces{Pace(1), Pace(2), Pace(3), Pace(4), Pace(5), Pace(6)};
     RandomSource chance(1);
-    standings.Step(paces, {kStart.AddSeconds(600), 0, 8, true}, chance);
+    standings.RefreshHustleRobot(paces, {kStart.AddSeconds(600), 0, 8, true}, chance);
     EXPECT_EQ(standings.robotScore, (IntMap<int>{{1, 100}, {2, 100}, {3, 100}, {4, 44}, {5, 100}}));
     EXPECT_EQ(standings.robotTimer[4], kStart);
     EXPECT_EQ(standings.finishBatch, (IntMap<int>{{3, 9}, {5, 9}}));
-    EXPECT_FALSE(standings.Step(paces, {kStart.AddSeconds(6'000), 0, 9, true}, chance));
+    EXPECT_FALSE(standings.RefreshHustleRobot(paces, {kStart.AddSeconds(6'000), 0, 9, true}, chance));
 }
 
 TEST(RaceRanking, OrdersByPointsThenBatchThenPlayerThenTime) {

@@ -81,10 +81,10 @@ TEST(LeagueOpponents, StartWithinTheirBandAndWinAtItsRate) {
     std::map<int, double> wins;
     for (int league = 0; league < kLeagues; ++league) {
         LeagueOpponents opponents;
-        for (int id = 1; id <= 49; ++id) starts[id].insert(opponents.Advance(id, 0, chance));
+        for (int id = 1; id <= 49; ++id) starts[id].insert(opponents.GetScore(id, 0, chance));
         for (int id = 1; id <= 49; ++id) {
             const int before = opponents.TrophiesOf(id);
-            const int gain = opponents.Advance(id, 0, chance) - before;
+            const int gain = opponents.GetScore(id, 0, chance) - before;
             ASSERT_THAT(gain, AnyOf(0, 10));
             wins[id] += gain / 10;
         }

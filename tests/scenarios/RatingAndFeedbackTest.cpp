@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "core/util/FileUtil.h"
+#include "desktop/services/DesktopUtility.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Picture.h"
 #include "engine/scene/Scene.h"
 #include "screens/feedback/PanelPopFeedback.h"
 #include "screens/hud/PanelGame.h"
 #include "screens/rating/PanelPopRate.h"
+#include "services/Seam.h"
+#include "services/native/DrovManager.h"
 #include "support/BoardScenario.h"
 #include "support/LoopbackServer.h"
 
@@ -173,6 +176,22 @@ TEST_F(FeedbackScenario, AFeedbackWithPicturesReachesTheServer) {
     EXPECT_EQ(record["url"], "link;link");
 }
 
+TEST_F(FeedbackScenario, ThePhotoPermissionIsAskedForOnceAndThenLeftToTheSystemsSettings) {
+    struct Refusing : DesktopUtility {
+        std::string calls;
+        bool HaveReadPermission() override { return false; }
+        void RequestReadPermission() override {
+            calls += "ask ";
+            DrovManager::OnPhotoRequestEnd().Emit(false);
+        }
+        void ShowOption() override { calls += "settings"; }
+    };
+    OpenForm();
+    const Refusing& system = Seam<UtilityPlugin>::Plug<Refusing>();
+    for (int tap = 0; tap < 2; ++tap) Tap("BtnAddImg");
+    EXPECT_EQ(system.calls, "ask settings");
+}
+
 TEST_F(FeedbackScenario, AFeedbackThatFailsKeepsItsTextForAnotherTry) {
     server.Answer(kRecord, "", 500);
     OpenForm();
@@ -211,14 +230,13 @@ TEST_F(FeedbackScenario, ASubmissionOutlivesItsPopUpAndClosesNoOther) {
     Do("back");
     Do("wait 1");
     ASSERT_EQ(TopPanel(), "PanelPopSetting");
-    EXPECT_FALSE(CanTap("BtnClose"));
+    EXPECT_TRUE(CanTap("BtnClose")) << "the overlay must not wait for a silent server";
 
     server.Release();
     Do("settle");
     EXPECT_TRUE(Shows("Sent. Thank you!"));
     Do("wait 1");
     EXPECT_EQ(TopPanel(), "PanelPopSetting");
-    EXPECT_TRUE(CanTap("BtnClose"));
 }
 
 }  // namespace

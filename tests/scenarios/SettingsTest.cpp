@@ -241,6 +241,19 @@ TEST_F(SettingsScenario, ADeveloperUnlocksJumpsToALevelAndReturnsToProductMode) 
     EXPECT_FALSE(CanTap("BtnCheat"));
 }
 
+TEST_F(SettingsScenario, TheBackKeyClosesAPopUpWithTheClickOfItsButton) {
+    LaunchInLevel(2);
+    for (const char* popUp : {"PanelPopSetting", "PanelPopTheme", "PanelPopAbout", "PanelPopFeedback", "PanelPopRate",
+                              "PanelPopThemeCheat", "PanelPopFlag", "PanelPopDailyTask"}) {
+        Do("open {}", popUp);
+        Do("wait 1");
+        Do("log");
+        Do("back");
+        AwaitPanel("PanelGame");
+        EXPECT_THAT(Do("log")["sounds"], ElementsAre("Eff_btn_click")) << popUp;
+    }
+}
+
 TEST_F(SettingsScenario, TheDeveloperPanelRefusesBadNumbersBeforeAnythingChanges) {
     LaunchAsDeveloper();
     const auto stored = [this] {
@@ -315,7 +328,14 @@ TEST_F(SettingsScenario, TheDeveloperPanelForcesTheGradeSetsTheSpeedAndOpensItsV
         Open(button, viewer);
         Open("BtnClose", "PanelPopCheat");
     }
+    StatusUtil::SetDataVersion(1005);
+    Open("BtnData", "PanelPopCheatOnlineRes");
+    EXPECT_TRUE(Shows("本地版本：1005\n线上版本：-1"));
+    Tap("BtnClose");
+    Tap("BtnSkipRV");
     Open("BtnDailyVictory", "PanelPopGift");
+    Tap("BtnClaim");
+    AwaitPanel("PanelPopGetProp");
 }
 
 TEST_F(SettingsScenario, ClearingTheDataLeavesOnlyWhatIsNotTheGames) {

@@ -2,20 +2,17 @@
 
 #include <algorithm>
 
-#include "board/flow/GameHud.h"
-#include "board/flow/GameManager.h"
-#include "board/flow/LevelManager.h"
 #include "core/sound/SoundUtil.h"
 #include "core/status/StatusUtil.h"
 #include "engine/host/Clock.h"
 #include "engine/motion/Timer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Fields.h"
+#include "events/Exits.h"
 #include "events/collection/PanelPopEventEnd.h"
 #include "events/collection/PanelPopEventIntroduction.h"
 #include "events/collection/PrizePicture.h"
 #include "events/profile/Flags.h"
-#include "events/race/HustleManager.h"
 
 namespace lantern {
 
@@ -49,28 +46,10 @@ CollectionModel ModelOf(const EventCollectionManger::PlayerInfo& player, bool is
             .IsSelf = isSelf};
 }
 
-void CloseGameScreen() {
-    if (GameHud* hud = GameManager::FindHud()) hud->CloseSelf(/*animation=*/false);
-}
-
-void StartCurrentLevel() {
-    GameManager::Instance().ExitGame();
-    LevelManager::Instance().StartLevel<ClassicLevelData>(/*autoStart=*/true);
-}
-
-void GoOnAfterWin(const Action& onNext) {
-    if (HustleManager::Instance().GetHustleState() == HustleState::NotOpen && !StatusUtil::IsTutorialHustle()) {
-        StatusUtil::SetIsTutorialHustle(true);
-        GameManager::Instance().PushPanelHome(BackHomeWay::TutorialHustle, /*checkPop=*/true, CloseGameScreen);
-    } else if (onNext) {
-        onNext();
-    }
-}
-
 }  // namespace
 
 void PanelPopEvent::OnOpen() {
-    Wire(BtnBack, &PanelPopEvent::OnBtnBackClick);
+    Wire(BtnBack, [this] { Exits::GoHome(*this, BackHomeWay::Event); });
     Wire(BtnContinue, &PanelPopEvent::OnContinueAsync);
     Wire(BtnIntroduction, [this] { Controller()->PushPanel<PanelPopEventIntroduction>(); });
     InitUIAsync();
@@ -166,13 +145,6 @@ ScrollTarget PanelPopEvent::Centred(int index) const {
     return {index, normalizedOffsetFromViewportStart, normalizedPositionOfItemPivotToUse};
 }
 
-void PanelPopEvent::OnBtnBackClick() {
-    GameManager::Instance().PushPanelHome(BackHomeWay::Event, /*checkPop=*/true, [self = Ref(this)] {
-        CloseGameScreen();
-        if (self) self->CloseSelf(/*animation=*/false);
-    });
-}
-
 Task PanelPopEvent::OnContinueAsync() {
     // Closing gives input back, before the next screen can block it for its own opening.
     SetPointEnable(false);
@@ -183,9 +155,10 @@ Task PanelPopEvent::OnContinueAsync() {
 void PanelPopEvent::OnContinueFunc() {
     UIController& stack = *Controller();
     CloseSelf(/*animation=*/false);
-    if (IsComplete()) GoOnAfterWin(mData().OnNextClickCallback);
+    const Action next = mData().OnNextClickCallback;
+    if (IsComplete() && !Exits::TryRaceTutorial(*this) && next) next();
     if (IsFrom(EnterType::NewEvent) && stack.GetTopPanel()) stack.PopPanel(/*animation=*/false);
-    if (IsFrom(EnterType::NewEvent) || IsFrom(EnterType::Home)) StartCurrentLevel();
+    if (IsFrom(EnterType::NewEvent) || IsFrom(EnterType::Home)) Exits::StartCurrentLevel();
 }
 
 void PanelPopEvent::Describe(Fields& fields) {

@@ -78,7 +78,6 @@ private:
     /// Where the list rests with that row in view.
     ScrollTarget RestingOn(int index) const { return CollectionList->EndNear(index).value_or(Centred(index)); }
 
-    void OnBtnBackClick();
     Task OnContinueAsync();
     void OnContinueFunc();
 

@@ -29,7 +29,7 @@ int LeagueOpponents::TrophiesOf(int id) const {
     return found == _trophies.end() ? 0 : found->second;
 }
 
-int LeagueOpponents::Advance(int id, int day, RandomSource& chance) {
+int LeagueOpponents::GetScore(int id, int day, RandomSource& chance) {
     const int cap = GameConfig::TrophyInitCount[BandOf(id, GameConfig::TrophyInitRange)].at(day + 1);
     int trophies = std::min(TrophiesOf(id), cap);
     if (trophies == 0) trophies = _bases[id] = DrawBase(id, day, chance);

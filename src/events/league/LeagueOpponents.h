@@ -13,7 +13,7 @@ public:
     int TrophiesOf(int id) const;
     /// Gives an opponent one chance to win a level on that day of the league, and returns its trophies. One without any
     /// starts just under the opponent before it, so a first round goes in the order of the ids.
-    int Advance(int id, int day, RandomSource& chance);
+    int GetScore(int id, int day, RandomSource& chance);
 
     void Load();
     /// Replaces all stored rows, or none.

@@ -1,9 +1,8 @@
 #include "events/league/PanelPopTrophy.h"
 
-#include "board/flow/GameManager.h"
-#include "board/flow/LevelManager.h"
 #include "core/sound/SoundUtil.h"
 #include "core/timers/GameTimer.h"
+#include "events/Exits.h"
 #include "events/league/TrophyManager.h"
 #include "events/ranking/RankingScreen.h"
 #include "events/rewards/PanelPopGiftBox.h"
@@ -73,8 +72,7 @@ void PanelPopTrophy::OnBtnGotoNextLevel() {
     // Home goes first, because only a panel below the top can be deleted.
     Controller()->DeletePanel("PanelHome");
     CloseSelf(/*animation=*/false);
-    GameManager::Instance().ExitGame();
-    LevelManager::Instance().StartLevel<ClassicLevelData>(/*autoStart=*/true);
+    Exits::StartCurrentLevel();
 }
 
 void PanelPopTrophy::CheckLayout() const {

@@ -1,10 +1,9 @@
 #include "events/league/PanelPopTrophyComplete.h"
 
-#include <utility>
-
 #include "core/sound/SoundUtil.h"
 #include "core/status/StatusUtil.h"
 #include "core/timers/GameTimer.h"
+#include "events/Exits.h"
 #include "events/league/PanelPopTrophy.h"
 #include "events/league/TrophyManager.h"
 #include "events/ranking/RankingScreen.h"
@@ -23,8 +22,8 @@ constexpr double kSettleSeconds = 0.1;
 constexpr double kSlideSeconds = 0.5;
 constexpr float kRestingInset = 40;
 
-ScrollTarget Middle(int index, float itemPivot = 1) {
-    return {.index = index, .viewportOffset = 0.5f, .itemPivot = itemPivot};
+ScrollTarget Middle(int index) {
+    return {.index = index, .viewportOffset = 0.5f, .itemPivot = 1};
 }
 
 /// A row at the edge of the places that rise or drop shows a little more of the other side.
@@ -43,31 +42,13 @@ std::optional<ScrollTarget> NearEnd(int index, int rows) {
 }  // namespace
 
 void PanelPopTrophyComplete::OnOpen() {
-    _showStarted = false;
-    BtnContinue->Object().SetActive(false);
     Wire(BtnContinue, &PanelPopTrophyComplete::OnBtnContinueClick);
-    RTPropMiniTrophy->Init(EarnedTrophies());
     RefreshTime();
     StatusUtil::SetTrophyTodayCompleteLevel(StatusUtil::TrophyTodayCompleteLevel() + 1);
     TrophyManager& league = TrophyManager::Instance();
     league.RefreshTrophyRankingList(/*updateScore=*/true);
-    List->Present(league.GetTrophyRankingList());
-    List->ScrollTo(Middle(league.GetPlayerRankIndex()));
-    RankingScreen::ShowTopGroup(false);
+    Present(mData().Earned(), league.GetTrophyRankingList());
     Animation->Play(kOpenClip);
-}
-
-void PanelPopTrophyComplete::OnClose() {
-    RankingScreen::ShowTopGroup(true);
-}
-
-PropData PanelPopTrophyComplete::EarnedTrophies() const {
-    const std::vector<PropData>& lines = mData().PropDataArray;
-    return lines.empty() ? PropData{GEnum::Prop::Trophy, 0} : lines.front();
-}
-
-void PanelPopTrophyComplete::Update() {
-    if (!IsClosing()) RefreshTime();
 }
 
 void PanelPopTrophyComplete::RefreshTime() {
@@ -75,30 +56,25 @@ void PanelPopTrophyComplete::RefreshTime() {
 }
 
 Task PanelPopTrophyComplete::OnAniComplete() {
-    if (std::exchange(_showStarted, true)) co_return;
-    SetPointEnable(false);
+    if (!BeginShow()) co_return;
     AwardTrophies();
     co_await Delay(0.65);
-    if (Climb->ChangesPlace()) {
-        SoundUtil::PlaySound(GSoundKey::Eff_Rank_Change);
-        List->SmoothScrollTo({.index = Climb->To().RankIndex, .viewportOffset = 0.51f, .itemPivot = 1}, 0.25);
-    }
+    ScrollToNewPlace();
     co_await Delay(0.5);
     List->ScrollTo(Middle(Climb->To().RankIndex));
     Climb->Refill();
-    Climb->SlideRowsBelow(kSlideSeconds, Ease::Linear);
+    Climb->SlideRowsBelow(kSlideSeconds);
     SettleRow();
     if (Climb->ChangesPlace()) co_await Delay(kSlideSeconds);
     co_await ShowSurroundings();
-    RankingScreen::RevealButton(*this, BtnContinue->Object());
+    RevealContinue();
 }
 
 void PanelPopTrophyComplete::AwardTrophies() {
     TrophyManager& league = TrophyManager::Instance();
-    league.GameComplete(EarnedTrophies().Count);
+    league.GameComplete(mData().Earned().Count);
     TrophyManager::Timer().RefreshTimer();
-    const int place = PlayerRow(List->Items()).RankIndex;
-    List->ScrollTo(Middle(place, LiftPivot(place)));
+    JumpToPlayer(LiftPivot(PlayerRow(List->Items()).RankIndex));
     Climb->Lift(List->Items(), league.GetTrophyRankingList());
     Climb->CountPoints(kCountSeconds);
     Climb->CountRank(kCountSeconds);
@@ -129,13 +105,9 @@ Task PanelPopTrophyComplete::ShowSurroundings() {
     List->ScrollTo(end.value_or(Middle(Climb->To().RankIndex)));
 }
 
-void PanelPopTrophyComplete::ShowMedalAnimation(Action after) {
-    RankingScreen::PopMedal(RTPropMiniTrophy->Object(), *TrophyEfx).OwnedBy(this).OnComplete(std::move(after));
-}
-
 void PanelPopTrophyComplete::OnBtnContinueClick() {
     const Action next = mData().OnNextClickCallback;
-    RankingScreen::LogNextClicked();
+    Exits::LogNextClicked();
     CloseSelf(/*animation=*/false);
     if (TrophyManager::Instance().ActivityEnded()) {
         UIController::TopController().PushPanel<PanelPopTrophy>(UILevel::Panel, /*animation=*/false);

@@ -129,7 +129,7 @@ void TrophyManager::UpdateTrophyRanking(bool updateScore) {
         _ranking.emplace_back().Id = kPlayerId;
     }
     if (updateScore) {
-        for (int id = 1; id <= MAX_RACER_COUNT; ++id) _opponents.Advance(id, LeagueDay(), Random::Source());
+        for (int id = 1; id <= MAX_RACER_COUNT; ++id) _opponents.GetScore(id, LeagueDay(), Random::Source());
         _opponents.Save();
     }
     for (PlayerInfo& row : _ranking) {

@@ -22,7 +22,7 @@ const TemplateTable<FlagTemplate>& Table() {
 
 }  // namespace
 
-int Flags::Local() {
+int Flags::GetRealLocalFlag() {
     const std::string country = PlatformUtil::GetCurrentCountry();
     for (const FlagTemplate& flag : Table()) {
         if (flag.region == country && flag.enable == 1) return flag.id;
@@ -30,20 +30,20 @@ int Flags::Local() {
     return kDefault;
 }
 
-void Flags::SettlePlayerFlag() {
+void Flags::InitFlag() {
     const int id = StatusUtil::HustleFlagId();
     const FlagTemplate* flag = Table().Find(id);
     if (id == kNotChosen) {
-        StatusUtil::SetHustleFlagId(Local());
+        StatusUtil::SetHustleFlagId(GetRealLocalFlag());
     } else if (id > 0 && id != kDefault && (!flag || flag->enable == 0)) {
         StatusUtil::SetHustleFlagId(kDefault);
     }
 }
 
-int Flags::Draw() {
+int Flags::GetRobotFlag() {
     const FlagTemplate* flag = Table().Find(RowOfRoll(Random::Range(0, Table().Count() + kLocalWeight - 1)));
     if (!flag) return kDefault;
-    return flag->id > 0 ? flag->id : Local();
+    return flag->id > 0 ? flag->id : GetRealLocalFlag();
 }
 
 int Flags::RowOfRoll(int roll) {

@@ -27,7 +27,9 @@ void PanelPopFlag::AddCell(int id) {
     cell->Object().SetScale(1);
     cell->SetData({Resources::LoadSprite(Flags::SpriteName(id))});
     Wire(cell->Btn, [this, id] {
-        if (id != StatusUtil::HustleFlagId()) OnSelectFlag(id);
+        if (id == StatusUtil::HustleFlagId()) return;
+        SoundUtil::PlaySound(GSoundKey::Eff_btn_click);
+        OnSelectFlag(id);
     });
 }
 
@@ -40,11 +42,6 @@ void PanelPopFlag::OnSelectFlag(int id) {
 
 void PanelPopFlag::MarkCurrentFlag() {
     for (const auto& [id, cell] : _dicCellFlag) cell->SetFlag(id == StatusUtil::HustleFlagId());
-}
-
-void PanelPopFlag::OnBtnEscapeClick() {
-    SoundUtil::PlaySound(GSoundKey::Eff_btn_click);
-    CloseSelf();
 }
 
 }  // namespace lantern

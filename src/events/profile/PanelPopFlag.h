@@ -16,7 +16,7 @@ public:
     Part<lantern::ScrollView> ScrollView{this, "ScrollView"};
 
     void OnSelectFlag(int id);
-    void OnBtnEscapeClick() override;
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
 
 protected:
     void OnOpen() override;

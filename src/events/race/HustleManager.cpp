@@ -60,7 +60,7 @@ std::vector<OpponentPace> ReadOpponents() {
 void HustleManager::Init() {
     _standings = RaceStandings::Load();
     if (IsInHustle() && (!IsUnlocked() || _standings.robotScore.size() > kMostOpponents)) ResetRace();
-    Flags::SettlePlayerFlag();
+    Flags::InitFlag();
     _paces = ReadOpponents();
     RaceTimer()
         .InitTimer(
@@ -126,7 +126,7 @@ void HustleManager::OnHustleStart() {
     for (const OpponentPace& opponent : ReadOpponents()) {
         _standings.robotScore[opponent.id] = 0;
         _standings.robotName[opponent.id] = OpponentName(opponent.id, now);
-        _standings.robotFlag[opponent.id] = Flags::Draw();
+        _standings.robotFlag[opponent.id] = Flags::GetRobotFlag();
         _standings.robotTimer[opponent.id] = now;
     }
     _standings.Save();
@@ -143,7 +143,7 @@ void HustleManager::RefreshHustle(bool playerComplete) {
 void HustleManager::OnHustleRefresh() {
     const RaceMoment moment = Moment(std::exchange(_playerComplete, false));
     // The race's screens refresh every frame, so only a change may reach the disk.
-    if (IsInHustle() && _standings.Step(_paces, moment, Random::Source())) _standings.Save();
+    if (IsInHustle() && _standings.RefreshHustleRobot(_paces, moment, Random::Source())) _standings.Save();
 }
 
 RaceMoment HustleManager::Moment(bool playerComplete) {

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "board/flow/GameManager.h"
-#include "board/flow/LevelManager.h"
 #include "core/GEvents.h"
 #include "core/sound/SoundUtil.h"
 #include "engine/motion/Timer.h"
+#include "events/Exits.h"
 #include "events/race/HustleManager.h"
 #include "events/race/PanelPopRaceComplete.h"
 #include "events/race/PanelPopRaceIntroduction.h"
@@ -86,30 +85,19 @@ void PanelPopHustle::AniEndComplete() {
     // Released first, because the level blocks input while it is dealt.
     SetPointEnable(true);
     Controller()->DeletePanel("PanelHome");
-    GameManager::Instance().ExitGame();
-    if (!LevelManager::Instance().StartLevel<ClassicLevelData>(/*autoStart=*/true)) return GoHome();
+    if (!Exits::StartCurrentLevel()) return GoHome();
     CloseSelf(false);
 }
 
 void PanelPopHustle::OnBtnBackClick() {
     if (!std::exchange(_mayLeave, false)) return;
-    if (mData().normalClose) return CloseAndCallBack();
-    GoHome();
+    if (!mData().normalClose) return GoHome();
+    CloseSelf(/*animation=*/false);
+    if (mData().closeCb) mData().closeCb();
 }
 
 void PanelPopHustle::GoHome() {
-    SetPointEnable(false);
-    GameManager::Instance().PushPanelHome(BackHomeWay::Hustle, /*checkPop=*/true, [board = Ref(this)] {
-        if (!board || board->IsClosing()) return;
-        board->Controller()->DeletePanel("PanelGame");
-        board->CloseAndCallBack();
-    });
-}
-
-void PanelPopHustle::CloseAndCallBack() {
-    const Action closeCb = mData().closeCb;
-    CloseSelf(false);
-    if (closeCb) closeCb();
+    Exits::GoHome(*this, BackHomeWay::Hustle, mData().closeCb);
 }
 
 void PanelPopHustle::CheckLayout() const {

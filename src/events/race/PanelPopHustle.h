@@ -40,7 +40,6 @@ private:
     void AniEndComplete();
     void OnBtnBackClick();
     void GoHome();
-    void CloseAndCallBack();
 
     /// The race was decided when the board opened.
     bool _trophyEnd = false;

@@ -1,10 +1,10 @@
 #include "events/race/PanelPopHustleComplete.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/sound/SoundUtil.h"
 #include "events/CollectionHandOver.h"
+#include "events/Exits.h"
 #include "events/race/HustleManager.h"
 #include "events/race/PanelPopRaceComplete.h"
 #include "events/ranking/RankingScreen.h"
@@ -23,30 +23,12 @@ constexpr double kReleaseSeconds = 1.4;
 void PanelPopHustleComplete::OnOpen() {
     // Takes over the block of the level-complete pop-up, which ends as that one closes.
     SetPointEnable(false);
-    _showStarted = false;
-    BtnContinue->Object().SetActive(false);
     Wire(BtnContinue, &PanelPopHustleComplete::OnBtnContinueClick);
     RegisterAnimation("Complete", [this] { InitShowAnimation(); });
     RegisterAnimation("Close_Complete", [this] { OnAniCloseComplete(); });
-    RTPropMiniTrophy->Init(EarnedPoints());
     RefreshTime();
-    List->Present(HustleManager::Instance().GetHustleData());
-    List->ScrollTo({.index = PlayerRow(List->Items()).RankIndex, .viewportOffset = 0.5f, .itemPivot = 1});
-    RankingScreen::ShowTopGroup(false);
+    Present(mData().Earned(), HustleManager::Instance().GetHustleData());
     Animation->Play(kOpenClip);
-}
-
-void PanelPopHustleComplete::OnClose() {
-    RankingScreen::ShowTopGroup(true);
-}
-
-PropData PanelPopHustleComplete::EarnedPoints() const {
-    const std::vector<PropData>& lines = mData().PropDataArray;
-    return lines.empty() ? PropData{GEnum::Prop::Trophy, 0} : lines.front();
-}
-
-void PanelPopHustleComplete::Update() {
-    if (!IsClosing()) RefreshTime();
 }
 
 void PanelPopHustleComplete::RefreshTime() {
@@ -56,17 +38,13 @@ void PanelPopHustleComplete::RefreshTime() {
 }
 
 Task PanelPopHustleComplete::InitShowAnimation() {
-    if (std::exchange(_showStarted, true)) co_return;
-    SetPointEnable(false);
+    if (!BeginShow()) co_return;
     AwardPoints();
     co_await Delay(0.9);
-    if (Climb->ChangesPlace()) {
-        SoundUtil::PlaySound(GSoundKey::Eff_Rank_Change);
-        List->SmoothScrollTo({.index = Climb->To().RankIndex, .viewportOffset = 0.51f, .itemPivot = 1}, 0.25);
-    }
+    ScrollToNewPlace();
     co_await Delay(0.5);
     Climb->Refill();
-    Climb->SlideRowsBelow(kSlideSeconds, Ease::OutQuart);
+    Climb->SlideRowsBelow(kSlideSeconds);
     SettleRow();
     if (CollectionHandOver::Due() && !HustleManager::Instance().ActivityEnded()) {
         ShowWholeList();
@@ -80,9 +58,9 @@ Task PanelPopHustleComplete::InitShowAnimation() {
 
 void PanelPopHustleComplete::AwardPoints() {
     HustleManager& race = HustleManager::Instance();
-    race.RefreshHustlePlayer(EarnedPoints().Count);
+    race.RefreshHustlePlayer(mData().Earned().Count);
     race.RefreshHustle(/*playerComplete=*/false);
-    List->ScrollTo({.index = PlayerRow(List->Items()).RankIndex, .viewportOffset = 0.5f, .itemPivot = 0.75f});
+    JumpToPlayer(/*itemPivot=*/0.75f);
     Climb->Lift(List->Items(), race.GetHustleData());
     Climb->FlyPoints(*RTPropMiniTrophy, 0.4f, [this] {
         Climb->Copy().FX_CellTrophy->Play("Ani_Race_CellTrophy_RankMedal_Scale");
@@ -117,16 +95,12 @@ Task PanelPopHustleComplete::ShowWholeList() {
 void PanelPopHustleComplete::Conclude() {
     const HustleManager& race = HustleManager::Instance();
     if (race.ActivityEnded()) return ShowRaceComplete(race.GetPlayerData().RankIndex);
-    RankingScreen::RevealButton(*this, BtnContinue->Object());
+    RevealContinue();
 }
 
 void PanelPopHustleComplete::ShowRaceComplete(int rank) {
     _release.Cancel();
     PanelPopRaceComplete::Push(rank, /*formCompleteFlow=*/true, mData().OnNextClickCallback);
-}
-
-void PanelPopHustleComplete::ShowMedalAnimation(Action after) {
-    RankingScreen::PopMedal(RTPropMiniTrophy->Object(), *TrophyEfx).OwnedBy(this).OnComplete(std::move(after));
 }
 
 int PanelPopHustleComplete::GetScrollIndex(const Ranking& rows, const PlayerInfo& player) {
@@ -142,7 +116,7 @@ void PanelPopHustleComplete::OnAniCloseComplete() {
 
 void PanelPopHustleComplete::OnBtnContinueClick() {
     const Action next = mData().OnNextClickCallback;
-    RankingScreen::LogNextClicked();
+    Exits::LogNextClicked();
     CloseSelf(false);
     if (next) next();
 }

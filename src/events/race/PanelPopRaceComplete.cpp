@@ -1,13 +1,10 @@
 #include "events/race/PanelPopRaceComplete.h"
 
-#include <array>
-
 #include "core/sound/SoundUtil.h"
 #include "core/timers/ActivityTimerManager.h"
-#include "engine/resources/Layout.h"
-#include "engine/resources/Resources.h"
 #include "events/CollectionHandOver.h"
 #include "events/race/HustleManager.h"
+#include "events/rewards/GiftShow.h"
 
 namespace lantern {
 
@@ -15,10 +12,7 @@ LANTERN_COMPONENT(PanelPopRaceComplete);
 
 namespace {
 
-/// By place.
-constexpr std::array kPraise{GLanguageKey::trophy_reward_tip2, GLanguageKey::trophy_reward_tip3,
-                             GLanguageKey::trophy_reward_tip4};
-constexpr int kWinningPlaces = kPraise.size();
+constexpr int kWinningPlaces = 3;
 
 }  // namespace
 
@@ -49,8 +43,10 @@ void PanelPopRaceComplete::ShowWin() {
     RegisterAnimation("Ani_Race_CompleteSuccess_End_Complete", [this] { End(); });
     Wire(BtnNext, [this] { PlayCloseSequence(/*doubled=*/false); });
     TextTitle->LocalizationText(GLanguageKey::trophy_reward_tip1);
-    TextContent->LocalizationText(kPraise.at(mData().RaceIndex), mData().RaceIndex + 1);
-    DressBox();
+    TextContent->LocalizationText(GiftShow::PlaceLine(mData().RaceIndex));
+    // The better the place, the grander the chest.
+    GiftShow::DressChest(kWinningPlaces - mData().RaceIndex, *ImgBoxBase, *ImgBoxGlow, *ImgBoxTop);
+    ImgBox_Daily->SetActive(true);
     Animation->Play("Ani_Race_CompleteSuccess_Open");
 }
 
@@ -70,40 +66,18 @@ void PanelPopRaceComplete::ShowLoss() {
     Animation->Play("Ani_Race_CompleteFail_Open");
 }
 
-/// The better the place, the grander the box.
-void PanelPopRaceComplete::DressBox() {
-    const auto dress = [box = kWinningPlaces - mData().RaceIndex](Image& image, const char* piece) {
-        image.SetSprite(Resources::LoadSprite("atlas_dailytask", fmt::format("img_bigbox_{}_0{}", piece, box)));
-    };
-    dress(*ImgBoxBase, "base");
-    dress(*ImgBoxGlow, "glow");
-    dress(*ImgBoxTop, "top");
-    ImgBox_Daily->SetActive(true);
-}
-
 Task PanelPopRaceComplete::OpenGiftBox() {
-    RTReward->SetActive(true);
-    RTReward->SetScale(0);
-    for (const auto& item : mData().GiftDic) {
-        _cells.emplace_back(Instantiate<CellGiftItem>("cellgiftitem", RTReward))->InitCell(item);
-    }
+    GiftShow::FillRow(*RTReward, {mData().GiftDic.begin(), mData().GiftDic.end()});
     RTBox->Play("Ani_Race_GiftBoxOpen");
     SoundUtil::PlaySound(GSoundKey::Eff_box_open);
     SetPointEnable(true);
     co_await Delay(0.45);
-    Tween::MoveLocalY(RTReward, 100, 0.15).Additive().Yoyo();
-    co_await Tween::Scale(RTReward, 1, 0.35);
-    for (CellGiftItem* cell : _cells) cell->PlayEfx();
+    GiftShow::RaiseRow(this, *RTReward);
 }
 
 Task PanelPopRaceComplete::PlayCloseSequence(bool doubled) {
     BtnNext->Object().SetActive(false);
-    if (doubled) {
-        for (CellGiftItem* cell : _cells) cell->PlayDouble();
-        co_await Delay(0.8);
-    }
-    for (CellGiftItem* cell : _cells) Tween::Scale(cell, 0, 0.5).Ease(Ease::InBack);
-    co_await Delay(0.7);
+    co_await GiftShow::DismissRow(this, *RTReward, doubled);
     Animation->Play("Ani_Race_CompleteSuccess_End");
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "core/config/GameConfig.h"
-#include "events/rewards/CellGiftItem.h"
 #include "ui/panels/Panel.h"
 
 namespace lantern {
@@ -45,13 +42,10 @@ protected:
 private:
     void ShowWin();
     void ShowLoss();
-    void DressBox();
     Task OpenGiftBox();
     /// Takes the prize off the stage. With `doubled` its counts first double.
     Task PlayCloseSequence(bool doubled);
     void End();
-
-    std::vector<Ref<CellGiftItem>> _cells;
 };
 
 }  // namespace lantern

@@ -1,9 +1,9 @@
 #include "events/race/RaceGates.h"
 
-#include "board/flow/GameManager.h"
 #include "core/GEvents.h"
 #include "core/sound/SoundUtil.h"
 #include "core/util/TimeTool.h"
+#include "events/Exits.h"
 #include "events/race/HustleManager.h"
 #include "events/race/PanelPopHustle.h"
 
@@ -17,9 +17,11 @@ namespace {
 constexpr const char* kDoorClip = "Ani_Race_OpenDoor";
 constexpr const char* kDoorsOpened = "OnOpenDoorAniComplete";
 
-void StartBehindDoors(UIPanel& gate, RTHustleMatchingToast& toast) {
+void StartBehindDoors(auto& gate) {
+    // Blocking input is not enough: a second finger may be resting on a button already.
+    gate.BtnStart->interactable = gate.BtnBack->interactable = false;
     gate.SetPointEnable(false);
-    toast.StartRace([&gate] { gate.Animation->Play(kDoorClip); });
+    gate.RTHustleMatchingToast->StartRace([&gate] { gate.Animation->Play(kDoorClip); });
 }
 
 void ReplaceWithBoard(UIPanel& gate, PanelPopHustleData data) {
@@ -32,8 +34,11 @@ void ReplaceWithBoard(UIPanel& gate, PanelPopHustleData data) {
 }  // namespace
 
 void PanelPopHustleStart::OnOpen() {
-    Wire(BtnBack, &PanelPopHustleStart::OnBtnBackClick);
-    Wire(BtnStart, &PanelPopHustleStart::OnBtnStartClick);
+    Wire(BtnBack, [this] {
+        BtnStart->interactable = BtnBack->interactable = false;
+        Exits::GoHome(*this, BackHomeWay::HustleStart);
+    });
+    Wire(BtnStart, [this] { StartBehindDoors(*this); });
     RegisterAnimation("OnPlayOpenSound", [] { SoundUtil::PlaySound(GSoundKey::Eff_rank_race_open); });
     RegisterAnimation(kDoorsOpened, [this] { OnOpenDoorAniComplete(); });
     _countdown = EveryRealTime(this, 1, [this] { RefreshContent(); });
@@ -49,20 +54,6 @@ void PanelPopHustleStart::RefreshContent() {
     TextRaceOverCountDown->LocalizationText(TimeTool::FormatHourMinuteSecond(seconds));
 }
 
-void PanelPopHustleStart::OnBtnBackClick() {
-    SetPointEnable(false);
-    GameManager::Instance().PushPanelHome(BackHomeWay::HustleStart, /*checkPop=*/true, [gate = Ref(this)] {
-        if (!gate || gate->IsClosing()) return;
-        gate->Controller()->DeletePanel("PanelGame");
-        gate->CloseSelf(false);
-    });
-}
-
-void PanelPopHustleStart::OnBtnStartClick() {
-    BtnStart->interactable = false;
-    StartBehindDoors(*this, *RTHustleMatchingToast);
-}
-
 void PanelPopHustleStart::OnOpenDoorAniComplete() {
     ReplaceWithBoard(*this, {.hideBtnBack = false});
     Bus::Send<GEvent_HustleAni_Play>();
@@ -75,7 +66,7 @@ void PanelPopHustleStart::CheckLayout() const {
 
 void PanelPopRace::OnOpen() {
     Wire(BtnBack, [this] { CloseSelf(); });
-    Wire(BtnStart, [this] { StartBehindDoors(*this, *RTHustleMatchingToast); });
+    Wire(BtnStart, [this] { StartBehindDoors(*this); });
     RegisterAnimation(kDoorsOpened, [this] { ReplaceWithBoard(*this, {}); });
 }
 

@@ -26,8 +26,6 @@ protected:
 
 private:
     void RefreshContent();
-    void OnBtnBackClick();
-    void OnBtnStartClick();
     void OnOpenDoorAniComplete();
 
     Timer _countdown;

@@ -61,7 +61,8 @@ bool RaceStandings::PodiumIsFull() const {
     return std::ranges::count_if(robotScore, [](const auto& entry) { return entry.second >= kRaceGoal; }) >= kPodium;
 }
 
-bool RaceStandings::Step(const std::vector<OpponentPace>& paces, const RaceMoment& moment, RandomSource& chance) {
+bool RaceStandings::RefreshHustleRobot(const std::vector<OpponentPace>& paces, const RaceMoment& moment,
+                                       RandomSource& chance) {
     if (PodiumIsFull()) return false;
     bool changed = false;
     int lastRun = 0;

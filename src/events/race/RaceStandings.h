@@ -53,7 +53,7 @@ struct RaceStandings {
     /// Whether the opponents have taken all the places that win a prize.
     bool PodiumIsFull() const;
     /// Lets each opponent win the levels that are due. False when nothing has changed.
-    bool Step(const std::vector<OpponentPace>& paces, const RaceMoment& moment, RandomSource& chance);
+    bool RefreshHustleRobot(const std::vector<OpponentPace>& paces, const RaceMoment& moment, RandomSource& chance);
     /// Keeps the first finish of each racer.
     void RecordFinish(int id, DateTime time, int batch);
     /// The largest number for a racer who has not finished.

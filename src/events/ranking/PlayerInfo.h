@@ -32,6 +32,8 @@ struct PlayerInfo {
 
     /// The league's order: negative when this row comes first. More trophies first, then the lower id.
     int CompareTo(const PlayerInfo& other) const;
+    /// For the log.
+    std::string ToString() const;
 };
 
 /// Rows from the first place to the last.

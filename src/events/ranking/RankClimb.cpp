@@ -59,22 +59,22 @@ void RankClimb::Refill() {
     ShowFace(To().RankIndex, false);
 }
 
-void RankClimb::SlideRowsBelow(double seconds, Ease ease) {
+void RankClimb::SlideRowsBelow(double seconds) {
     if (!ChangesPlace()) return;
     for (const auto& holder : List->VisibleHolders()) {
-        if (holder->ItemIndex > To().RankIndex) SlideFace(*List->CellAt(holder->ItemIndex), -1, seconds, ease);
+        if (holder->ItemIndex > To().RankIndex) SlideFace(*List->CellAt(holder->ItemIndex), -1, seconds, Ease::Linear);
     }
-    SlideOutOfView(seconds, ease);
+    SlideOutOfView(seconds);
 }
 
 /// The list keeps no row below its edge, so a copy stands in for the one that is pushed over it.
-void RankClimb::SlideOutOfView(double seconds, Ease ease) {
+void RankClimb::SlideOutOfView(double seconds) {
     const int last = List->VisibleHolders().back()->ItemIndex;
     if (last <= To().RankIndex || last + 1 >= List->ItemCount()) return;
     CellTrophy& cell = *List->CellAt(last);
     SceneObject& face = cell.cellTrophyBg->Object().Clone(&cell.Object());
     face.GetComponent<CellTrophyBg>()->Show(_after[last + 1]);
-    Tween::MoveAnchored(face, Vec2(0, -Pitch(cell)), seconds).From(Vec2(0)).Ease(ease).OnComplete([&face] {
+    Tween::MoveAnchored(face, Vec2(0, -Pitch(cell)), seconds).From(Vec2(0)).Ease(Ease::Linear).OnComplete([&face] {
         face.Destroy();
     });
 }

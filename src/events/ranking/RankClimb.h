@@ -37,7 +37,7 @@ public:
     /// Shows the new ranking, with a gap for the lifted row.
     void Refill();
     /// After `Refill`: the rows below the gap come down from where `CloseGap` had them.
-    void SlideRowsBelow(double seconds, Ease ease);
+    void SlideRowsBelow(double seconds);
     /// Takes the lifted row to the gap.
     Tween MoveToNewPlace(double seconds);
     /// Puts the list's own row in the lifted one's stead.
@@ -47,7 +47,7 @@ private:
     void ShowFace(int index, bool show);
     /// Moves what is seen of a row to its place, from `rows` rows further down.
     void SlideFace(CellTrophy& cell, float rows, double seconds, Ease ease);
-    void SlideOutOfView(double seconds, Ease ease);
+    void SlideOutOfView(double seconds);
     float Pitch(const CellTrophy& cell) const { return cell.Object().Size().y + List->spacing.y; }
 
     Ranking _before;

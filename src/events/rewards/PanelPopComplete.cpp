@@ -4,9 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "board/flow/GameHud.h"
-#include "board/flow/GameManager.h"
 #include "board/scoring/ComboManager.h"
+#include "core/config/GameConfig.h"
 #include "core/lifecycle/LaunchManager.h"
 #include "core/sound/GSoundKey.h"
 #include "core/sound/SoundUtil.h"
@@ -15,10 +14,8 @@
 #include "engine/host/Clock.h"
 #include "engine/resources/Resources.h"
 #include "events/CollectionHandOver.h"
-#include "events/race/HustleManager.h"
+#include "events/Exits.h"
 #include "events/tasks/TaskManager.h"
-#include "services/analytics/AnalyticService.h"
-#include "services/analytics/GAnalyticKey.h"
 #include "services/native/PlatformUtil.h"
 
 // From the opening to Next. The medal show is in PanelPopCompleteMedal.cpp.
@@ -173,14 +170,8 @@ bool PanelPopComplete::BeginLeaving() {
 
 void PanelPopComplete::OnBtnNextClick() {
     if (!BeginLeaving()) return;
-    AnalyticService::Instance().LogEvent(GAnalyticKey::stage_end_next_cli, GAnalyticKey::ParamLv,
-                                         StatusUtil::CurrentClassicLevelIndex(), GAnalyticKey::ParamMode,
-                                         GAnalyticKey::ParamClassic);
-    if (HustleManager::Instance().GetHustleState() == HustleState::NotOpen && !StatusUtil::IsTutorialHustle()) {
-        LeaveForRaceTutorial();
-    } else {
-        LeaveForNextLevel();
-    }
+    Exits::LogNextClicked();
+    if (!Exits::TryRaceTutorial(*this)) LeaveForNextLevel();
 }
 
 Task PanelPopComplete::PlayEndClip() {
@@ -192,15 +183,6 @@ Task PanelPopComplete::LeaveForNextLevel() {
     const Action next = mData().OnNextClickCallback;
     CloseSelf(/*animation=*/false);
     if (next) next();
-}
-
-void PanelPopComplete::LeaveForRaceTutorial() {
-    StatusUtil::SetIsTutorialHustle(true);
-    GameManager::Instance().PushPanelHome(BackHomeWay::TutorialHustle, /*checkPop=*/true, [self = Ref(this)] {
-        if (!self || self->IsClosing()) return;
-        if (const GameHud* hud = GameManager::FindHud()) self->Controller()->DeletePanel(hud->Name());
-        self->CloseSelf(/*animation=*/false);
-    });
 }
 
 void PanelPopComplete::CheckLayout() const {

@@ -76,7 +76,6 @@ private:
     void ShowMedal(int count);
     Task PlayEndClip();
     Task LeaveForNextLevel();
-    void LeaveForRaceTutorial();
 
     bool _openHustle = false;
     bool _openEvent = false;

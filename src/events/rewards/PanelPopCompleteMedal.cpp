@@ -8,6 +8,7 @@
 #include "events/league/PanelPopTrophyComplete.h"
 #include "events/race/HustleManager.h"
 #include "events/race/PanelPopHustleComplete.h"
+#include "events/ranking/RankingScreen.h"
 #include "events/rewards/PanelPopComplete.h"
 
 namespace lantern {
@@ -61,7 +62,7 @@ void PanelPopComplete::ShowMedal(int count) {
 
 void PanelPopComplete::PlayMedalPop(Action onComplete) {
     RTPropMiniTrophy->Show();
-    Tween::Scale(RTPropMiniTrophy, 1, 0.4).From(0).Ease(Ease::OutBack).OwnedBy(this).OnComplete(std::move(onComplete));
+    RankingScreen::PopMedal(RTPropMiniTrophy->Object(), *TrophyEfx).OwnedBy(this).OnComplete(std::move(onComplete));
 }
 
 void PanelPopComplete::OnMedalActive() {
@@ -75,11 +76,11 @@ void PanelPopComplete::OnMedalActive() {
 void PanelPopComplete::OnAniComplete() {
     if (!(openTrophy || _openHustle) || !BeginLeaving()) return;
     UIController& stack = UIController::TopController();
-    const Action& next = mData().OnNextClickCallback;
+    const RankClimbData win{.PropDataArray = _propDatas, .OnNextClickCallback = mData().OnNextClickCallback};
     if (openTrophy) {
-        stack.PushPanel<PanelPopTrophyComplete>({.PropDataArray = _propDatas, .OnNextClickCallback = next});
+        stack.PushPanel<PanelPopTrophyComplete>(win);
     } else {
-        stack.PushPanel<PanelPopHustleComplete>({.PropDataArray = _propDatas, .OnNextClickCallback = next});
+        stack.PushPanel<PanelPopHustleComplete>(win);
     }
     CloseSelf(/*animation=*/false);
 }

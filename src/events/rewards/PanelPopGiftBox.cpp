@@ -2,15 +2,11 @@
 
 #include <utility>
 
-#include <fmt/core.h>
-
 #include "ads/AdManager.h"
 #include "board/items/ItemManager.h"
 #include "core/sound/GSoundKey.h"
 #include "core/sound/SoundUtil.h"
 #include "core/status/StatusBatch.h"
-#include "engine/resources/Layout.h"
-#include "engine/resources/Resources.h"
 #include "events/race/HustleManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/GAnalyticKey.h"
@@ -32,11 +28,6 @@ constexpr Opening kChestOpening{"GiftBox_Daily", 0.45};
 constexpr double kFlightWait = 0.35;
 constexpr double kFlightSeconds = 0.55;
 constexpr float kSmallBoxScale = 0.27f;
-
-GLanguageKey RankLine(int rankIndex) {
-    if (rankIndex == 0) return GLanguageKey::trophy_reward_tip2;
-    return rankIndex == 1 ? GLanguageKey::trophy_reward_tip3 : GLanguageKey::trophy_reward_tip4;
-}
 
 void FadeIn(TextBase& text, TextData words) {
     text.Object().SetActive(true);
@@ -99,7 +90,7 @@ void PanelPopGiftBox::ShowRank() {
     const int rankIndex = mData().rankIndex.value_or(HustleManager::Instance().GetPlayerData().RankIndex);
     FadeIn(*TextTitle, TextData::Of(GLanguageKey::trophy_reward));
     FadeIn(*TextContent1, TextData::Of(GLanguageKey::trophy_reward_tip1));
-    FadeIn(*TextContent2, TextData::Of(RankLine(rankIndex), rankIndex + 1));
+    FadeIn(*TextContent2, GiftShow::PlaceLine(rankIndex));
 }
 
 Task PanelPopGiftBox::FlyIn() {
@@ -127,10 +118,10 @@ Task PanelPopGiftBox::FlyIn() {
 }
 
 Task PanelPopGiftBox::GiftOpenAni() {
-    MakeCells();
+    GiftShow::FillRow(*Form().RTGiftShowGroup, mData().GiftDic);
     ImgBox_Daily->SetActive(false);
     ImgBox->SetActive(true);
-    if (IsChest()) DressChest();
+    if (IsChest()) GiftShow::DressChest(mData().DailyTaskRewardIndex, *ImgChestBase, *ImgChestGlow, *ImgChestTop);
     const Opening opening = IsChest() ? kChestOpening : kBoxOpening;
     Animation->Play(opening.clip);
     SoundUtil::PlaySound(GSoundKey::Eff_box_open);
@@ -138,28 +129,7 @@ Task PanelPopGiftBox::GiftOpenAni() {
     co_await Delay(opening.lidOff);
 
     ShowButtons(true);
-    SceneObject& row = *Form().RTGiftShowGroup;
-    row.SetActive(true);
-    co_await GetSequence()
-        .Append(Tween::Scale(row, row.Scale(), 0.35).From(0))
-        .Join(Tween::MoveLocalY(row, 100, 0.15).Relative().Yoyo());
-    for (CellGiftItem* cell : _giftItems) cell->PlayEfx();
-}
-
-void PanelPopGiftBox::MakeCells() {
-    for (CellGiftItem* cell : std::exchange(_giftItems, {})) cell->Object().Destroy();
-    for (const auto& item : mData().GiftDic) {
-        _giftItems.emplace_back(Instantiate<CellGiftItem>("cellgiftitem", Form().RTGiftShowGroup))->InitCell(item);
-    }
-}
-
-void PanelPopGiftBox::DressChest() {
-    const auto piece = [index = mData().DailyTaskRewardIndex](std::string_view name) {
-        return Resources::LoadSprite("atlas_dailytask", fmt::format("img_bigbox_{}_{:02}", name, index));
-    };
-    ImgChestBase->SetSprite(piece("base"));
-    ImgChestGlow->SetSprite(piece("glow"));
-    ImgChestTop->SetSprite(piece("top"));
+    GiftShow::RaiseRow(this, *Form().RTGiftShowGroup);
 }
 
 void PanelPopGiftBox::Claim(bool doubled) {
@@ -182,12 +152,7 @@ void PanelPopGiftBox::Grant(int factor) {
 }
 
 Task PanelPopGiftBox::Dismiss(bool doubled) {
-    if (doubled) {
-        for (CellGiftItem* cell : _giftItems) cell->PlayDouble();
-        co_await Delay(0.8);
-    }
-    for (CellGiftItem* cell : _giftItems) Tween::Scale(cell, 0, 0.5).Ease(Ease::InBack);
-    co_await Delay(0.7);
+    co_await GiftShow::DismissRow(this, *Form().RTGiftShowGroup, doubled);
     Leave();
 }
 

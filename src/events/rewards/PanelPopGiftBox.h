@@ -1,10 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/motion/Task.h"
-#include "events/rewards/CellGiftItem.h"
+#include "events/rewards/GiftShow.h"
 #include "ui/buttons/BtnCommon.h"
 #include "ui/panels/Panel.h"
 
@@ -15,8 +14,7 @@ struct PanelPopGiftBoxData : UIPanelData {
     static constexpr int kNoReward = -1;
     static constexpr int kPlainBox = 0;
 
-    /// A cell each, in this order.
-    std::vector<std::pair<GEnum::ItemType, int>> GiftDic;
+    GiftItems GiftDic;
     /// Runs with the grant, and what it stores is written with the items: here the opener crosses off its debt.
     Action OnClaimed;
     /// Runs after the box has been popped.
@@ -81,14 +79,11 @@ private:
     void ShowRank();
     Task FlyIn();
     Task GiftOpenAni();
-    void MakeCells();
-    void DressChest();
     void Claim(bool doubled);
     void Grant(int factor);
     Task Dismiss(bool doubled);
     void Leave();
 
-    std::vector<Ref<CellGiftItem>> _giftItems;
     bool _claimed = false;
 };
 

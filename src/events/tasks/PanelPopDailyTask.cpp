@@ -1,8 +1,5 @@
 #include "events/tasks/PanelPopDailyTask.h"
 
-#include "core/sound/GSoundKey.h"
-#include "core/sound/SoundUtil.h"
-
 namespace lantern {
 
 LANTERN_COMPONENT(PanelPopDailyTask);
@@ -23,11 +20,6 @@ void PanelPopDailyTask::OnBtnPlayClick() {
 
 void PanelPopDailyTask::OnBtnCloseClick() {
     if (closeEnable) CloseSelf();
-}
-
-void PanelPopDailyTask::OnBtnEscapeClick() {
-    if (closeEnable) SoundUtil::PlaySound(GSoundKey::Eff_btn_click);
-    OnBtnCloseClick();
 }
 
 }  // namespace lantern

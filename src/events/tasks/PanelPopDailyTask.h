@@ -45,7 +45,7 @@ public:
     void RefreshTaskItem() {}
     void AutoClaimGift() {}
 
-    void OnBtnEscapeClick() override;
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
 
 protected:
     void OnOpen() override;

@@ -24,7 +24,7 @@ public:
     bool InputEggPassword(EggCode eggCode);
     static void EggShow();
 
-    void OnBtnEscapeClick() override { CloseSelf(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
 
 protected:
     void OnOpen() override;

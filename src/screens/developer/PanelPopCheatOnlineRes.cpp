@@ -9,7 +9,7 @@ LANTERN_COMPONENT(PanelPopCheatOnlineRes);
 
 void PanelPopCheatOnlineRes::OnOpen() {
     WireClose([this] { CloseSelf(/*animation=*/false); });
-    TxtLable->LocalizationText("本地版本：{0}\n线上版本：{1}", StatusConfig::DataVersion(),
+    TxtLable->LocalizationText("本地版本：{0}\n线上版本：{1}", StatusUtil::DataVersion(),
                                OnlineResUtil::OnlineVersion());
 }
 

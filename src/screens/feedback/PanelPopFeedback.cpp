@@ -27,6 +27,11 @@ void PanelPopFeedback::OnOpen() {
     NetworkRequestUtil::AccountToken();
 }
 
+void PanelPopFeedback::OnClose() {
+    // The submission's time-outs end with the pop-up, so a silent server would keep the overlay up.
+    ToastManager::Instance().HideLoading();
+}
+
 void PanelPopFeedback::ListenToGallery() {
     const auto onPicked = [this](const std::string& path) { OnPhotoPickGallery(path); };
     DrovManager::OnSelectImage().Add(this, onPicked);
@@ -121,10 +126,10 @@ void PanelPopFeedback::SubmitProcess() {
     ToastManager::Instance().ShowLoading(GLanguageKey::feedback_uploading);
     // The back key still closes the pop-up under the overlay, and the player hears of the outcome all the same.
     _submission.SubmitProcess(std::move(draft), [self = Ref(this)](bool sent) {
-        ToastManager& toasts = ToastManager::Instance();
-        toasts.HideLoading();
-        toasts.ShowToast(sent ? GLanguageKey::toast_feedback_success : GLanguageKey::toast_feedback_fail);
+        ToastManager::Instance().ShowToast(sent ? GLanguageKey::toast_feedback_success
+                                                : GLanguageKey::toast_feedback_fail);
         if (!self) return;
+        ToastManager::Instance().HideLoading();
         self->SetSubmitUsable(true);
         if (sent) self->CloseSelf();
     });

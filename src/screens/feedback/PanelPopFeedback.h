@@ -31,10 +31,11 @@ public:
     /// Whether what is typed looks like an address. The submission sends it either way.
     bool CheckEmail() const;
 
-    void OnBtnEscapeClick() override { CloseSelf(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
 
 protected:
     void OnOpen() override;
+    void OnClose() override;
 
 private:
     void ListenToGallery();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/host/DateTime.h"
 #include "ui/buttons/BtnBehaviour.h"
 #include "ui/panels/ViewController.h"
 #include "ui/widgets/TextBase.h"
@@ -13,8 +12,8 @@ public:
     Part<TextBase> TextTime{this, "TextTime"};
     Part<BtnBehaviour> BtnPoint{this, "BtnPoint"};
 
-    /// `rankIndex` and `timeLeft` are the league player's.
-    void Init(int rankState, int rankIndex, TimeSpan timeLeft);
+    /// Takes the place and the time left from the league.
+    void Init(int rankState);
     int RankState() const { return _rankState; }
     int RankIndex() const { return _rankIndex; }
 
