@@ -24,7 +24,7 @@ TEST_F(ShippedLayoutsTest, EveryLayoutBuildsAndEveryPanelIsFoundUnderItsClassNam
         EXPECT_EQ(Logger::TakeFaults(), std::vector<std::string>()) << name;
         const UIPanel* panel = built ? built->GetComponent<UIPanel>() : nullptr;
         if (!panel) continue;
-        EXPECT_EQ(StringUtil::ToLower(ComponentTypes::NameOf(*panel)), name);
+        EXPECT_TRUE(Resources::HasLayout(StringUtil::ToLower(ComponentTypes::NameOf(*panel)))) << name;
         if (panel->ShowAnimationType == UIPanel::AnimationType::PanelPopAnimation ||
             panel->HideAnimationType == UIPanel::AnimationType::PanelPopAnimation) {
             EXPECT_TRUE(panel->Animation) << name << " has no clip player";

@@ -16,7 +16,7 @@ TEST_P(PanelSamplesTest, OpensWithoutAFaultAndNoTextIsCutInAnyLanguage) {
     // Start-up goes on by itself, and would cover the sample.
     Do("wait 10");
     Do("open {} {}", sample.panel, sample.variant);
-    ASSERT_TRUE(UIKit::GetPanel(sample.panel));
+    ASSERT_EQ(std::ranges::count(State()["panels"], Json(sample.panel)), 1);
     Do("wait 1");
 
     for (const auto& [language, code] : LanguageConfig::LanguageConfigDic) {

@@ -46,7 +46,7 @@ void ReportTextsOf(const Component* holder, Json& texts) {
 }
 
 void ReportPanels(Json& state) {
-    for (const UIPanel* panel : UIKit::GetOpenPanels()) state["panels"].push_back(panel->Name());
+    for (const UIPanel* panel : UIKit::GetOpenPanels()) state["panels"].push_back(ComponentTypes::NameOf(*panel));
     state["blocked"] = !UIKit::IsPointEnabled();
     ReportTextsOf(UIKit::GetTopPanel(), state["texts"]);
     ReportTextsOf(ToastManager::Instance().Toast(), state["texts"]);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/panels/Panel.h"
 #include "ui/panels/UIController.h"
 
 namespace lantern {
@@ -22,7 +23,8 @@ template <class T>
 PanelSample Sample(
     std::function<typename T::Data()> makeData = [] { return typename T::Data{}; }, std::string_view variant = {},
     UILevel level = UILevel::PopUI) {
-    return {T::NAME, variant, [=] { UIController::TopController().PushPanel<T>(level, true, makeData()); }};
+    return {detail::ClassName<T>(), variant,
+            [=] { UIController::TopController().PushPanel<T>(level, true, makeData()); }};
 }
 
 /// A constant of this class, in a file of samples/, adds its samples to the driver.
