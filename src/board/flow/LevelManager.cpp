@@ -10,6 +10,7 @@
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
 #include "core/lifecycle/LaunchManager.h"
+#include "core/status/StatusBatch.h"
 #include "core/status/StatusUtil.h"
 #include "services/packs/OnlineResUtil.h"
 #include "ui/dialog/PanelPopCommon.h"
@@ -101,6 +102,8 @@ bool LevelManager::StartLevel(int levelIndex, bool autoStart) {
         ShowNoLevel();
         return false;
     }
+    // A start makes many assignments, and each write of the file can cost milliseconds.
+    const StatusBatch batch;
     RefreshHighestLevel<T>(levelIndex);
     if constexpr (std::is_same_v<T, ClassicLevelData>)
         ThemeManager::Instance().GetRandomGameBgThemeIndex(levelIndex + 1);

@@ -30,9 +30,4 @@ void PreferHugePages() {
     if (start && std::align(kHugePage, kHugePage, start, size)) madvise(start, size - size % kHugePage, MADV_HUGEPAGE);
 }
 
-void ReturnFreeMemory() {
-    malloc_trim(0);
-    PreferHugePages();
-}
-
 }  // namespace lantern

@@ -8,7 +8,4 @@ namespace lantern {
 /// touching each for the first time takes ten times as long as loading the picture does.
 void PreferHugePages();
 
-/// Gives the heap's free pages back to the system. It takes a millisecond or so: call it when much has been freed.
-void ReturnFreeMemory();
-
 }  // namespace lantern

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host/Heap.h"
-
 namespace lantern {
 
 namespace {
@@ -15,9 +13,16 @@ constexpr int kTallestPage = 8192;
 /// A page is at least this many times what it must hold: for the packer's gaps, and for what the next frames bring.
 constexpr float kPageHeadroom = 1.5f;
 constexpr std::int64_t kFramesBetweenSweeps = 60;
-/// GL holds on to a deleted texture until the frames that were drawn with it are forgotten.
-constexpr std::int64_t kFramesUntilFreed = 2;
-constexpr std::size_t kWorthReturning = 4 << 20;
+
+/// Without a GPU, making a texture for a picture that fills the screen takes longer than loading the picture. So there
+/// are two that are used again and again: one for the screen that goes and one for the screen that comes.
+constexpr int kBackdrops = 2;
+constexpr glm::ivec2 kBackdropSize{1808, 2168};
+
+bool SuitsBackdrop(glm::ivec2 size) {
+    return size.x <= kBackdropSize.x && size.y <= kBackdropSize.y &&
+           5 * size.x * size.y > kBackdropSize.x * kBackdropSize.y;
+}
 
 bool IsBig(glm::ivec2 size) {
     return size.x * size.y > 720 * 720 || std::max(size.x, size.y) > 1536;
@@ -25,7 +30,10 @@ bool IsBig(glm::ivec2 size) {
 
 }  // namespace
 
-Atlas::Atlas() : _page(std::in_place, std::min(kSmallestPageHeight, Texture::MaxSide())) {}
+Atlas::Atlas() : _page(std::in_place, std::min(kSmallestPageHeight, Texture::MaxSide())) {
+    if (kBackdropSize.y > Texture::MaxSide()) return;
+    for (int i = 0; i < kBackdrops; ++i) _freeBackdrops.emplace_back(kBackdropSize.x, kBackdropSize.y);
+}
 
 const TextureRegion& Atlas::Want(Entry& entry, int level) {
     Slot& slot = entry.slots[level];
@@ -45,6 +53,7 @@ void Atlas::Commit() {
 std::size_t Atlas::Bytes() const {
     std::size_t bytes = _page->GetTexture().Bytes();
     for (const Slot* slot : _alone) bytes += slot->own.Bytes();
+    for (const Texture& texture : _freeBackdrops) bytes += texture.Bytes();
     return bytes;
 }
 
@@ -66,9 +75,16 @@ bool Atlas::Place(Level level) {
 
 void Atlas::PlaceAlone(Level level) {
     Slot& slot = level.GetSlot();
-    slot.own = Texture(level.PaddedSize().x, level.PaddedSize().y);
+    slot.own = TextureFor(level.PaddedSize());
     _alone.push_back(&slot);
     level.Load(slot.own, {0, 0});
+}
+
+Texture Atlas::TextureFor(glm::ivec2 size) {
+    if (_freeBackdrops.empty() || !SuitsBackdrop(size)) return {size.x, size.y};
+    Texture backdrop = std::move(_freeBackdrops.back());
+    _freeBackdrops.pop_back();
+    return backdrop;
 }
 
 void Atlas::Level::Load(const Texture& texture, glm::ivec2 corner) const {
@@ -109,11 +125,9 @@ int Atlas::PageHeightForMissing() const {
 
 /// Loading is quick enough that a big picture need not be kept in case it comes back.
 void Atlas::ReleaseUnused() {
-    // Without a GPU textures are on the heap, where the next one seldom fits the hole that the last has left.
-    if (_frame == _freedAtFrame) ReturnFreeMemory();
     std::erase_if(_alone, [this](Slot* slot) {
         if (slot->lastWanted == _frame) return false;
-        if (slot->own.Bytes() >= kWorthReturning) _freedAtFrame = _frame + kFramesUntilFreed;
+        if (slot->own.Size() == Vec2(kBackdropSize)) _freeBackdrops.push_back(std::move(slot->own));
         *slot = {};
         return true;
     });

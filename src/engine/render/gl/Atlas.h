@@ -58,6 +58,7 @@ private:
     void SortMissing();
     bool Place(Level level);
     void PlaceAlone(Level level);
+    Texture TextureFor(glm::ivec2 size);
     void Repack();
     int PageHeightForMissing() const;
     void ReleaseUnused();
@@ -69,8 +70,8 @@ private:
     std::vector<Level> _missing;
     /// Those with a texture of their own.
     std::vector<Slot*> _alone;
+    std::vector<Texture> _freeBackdrops;
     std::int64_t _frame = 0;
-    std::int64_t _freedAtFrame = -1;
 };
 
 }  // namespace lantern
