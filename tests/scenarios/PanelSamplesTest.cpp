@@ -1,33 +1,106 @@
+#include <map>
+#include <set>
+
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageService.h"
 #include "drive/PanelSamples.h"
+#include "engine/controls/Button.h"
+#include "engine/input/HitTest.h"
+#include "engine/resources/Layout.h"
+#include "engine/scene/Scene.h"
 #include "support/Scenario.h"
-#include "ui/panels/UIKit.h"
+#include "ui/panels/UIPanel.h"
+#include "ui/widgets/ShrinkText.h"
 
 namespace lantern {
 namespace {
 
+constexpr float kSmallestTouchTarget = 120;
+/// A button may be caught in the middle of a pulse.
+constexpr float kTolerance = 1;
+
+void ExpectWholeTexts(const SceneObject& panel, std::string_view language) {
+    for (Text* text : panel.GetComponentsInChildren<Text>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+        const std::string& words = text->GetText();
+        const std::string where = fmt::format("{}, {}: {}", language, text->Object().Name(), words);
+        auto* fitted = dynamic_cast<ShrinkText*>(text);
+        EXPECT_FALSE(fitted ? fitted->IsCut() : text->Layout().IsCut()) << where;
+        EXPECT_FALSE(text->Layout().missingGlyph) << where;
+        EXPECT_EQ(words.find_first_of("{}"), std::string::npos) << "unfilled placeholder in " << where;
+    }
+}
+
+struct TouchArea {
+    /// In world space.
+    Rect bounds;
+    /// It is in a list, which may have scrolled it out of sight.
+    bool scrolls = false;
+};
+
+std::map<const SceneObject*, TouchArea> ButtonsOf(const UIPanel& panel) {
+    std::map<const SceneObject*, TouchArea> areas;
+    DrawList list;
+    for (const auto& [graphic, state, sequence] : list.Collect()) {
+        SceneObject& object = graphic->Object();
+        if (!graphic->raycastTarget || !state.takesTouches || state.alpha == 0) continue;
+        const SceneObject* button = HandlerObject<Button>(&object);
+        if (!button || button->GetComponentInParent<UIPanel>() != &panel) continue;
+        const Rect bounds = object.WorldMatrix().Bounds(graphic->raycastPadding.Shrink(object.LocalRect()));
+        if (bounds.Empty()) continue;
+        TouchArea& area = areas.try_emplace(button, bounds, state.clip != DrawState::kUnclipped).first->second;
+        area.bounds = area.bounds.Including(bounds.min).Including(bounds.max);
+    }
+    return areas;
+}
+
+void ExpectUsableButtons(const UIPanel& panel, std::string_view language) {
+    const Rect screen = Scene::Instance().Root().LocalRect();
+    for (const auto& [button, area] : ButtonsOf(panel)) {
+        const std::string where = fmt::format("{}, {}", language, button->Name());
+        const Vec2 whole = area.bounds.Size();
+        const Vec2 seen = area.bounds.Intersection(screen).Size();
+        EXPECT_GE(std::min(whole.x, whole.y), kSmallestTouchTarget - kTolerance) << where;
+        // A backdrop that closes its panel reaches past the edges on purpose.
+        if (area.scrolls || seen.x >= screen.Width() - kTolerance) continue;
+        EXPECT_LE(std::max(whole.x - seen.x, whole.y - seen.y), kTolerance) << "off screen: " << where;
+    }
+}
+
+UIPanel* PanelOfClass(std::string_view name) {
+    for (UIPanel* panel : Scene::Instance().Root().GetComponentsInChildren<UIPanel>()) {
+        if (ComponentTypes::NameOf(*panel) == name && !panel->Object().IsDoomed()) return panel;
+    }
+    return nullptr;
+}
+
 class PanelSamplesTest : public Scenario, public testing::WithParamInterface<std::size_t> {};
 
 /// It grows by itself with tools/drive/samples/.
-TEST_P(PanelSamplesTest, OpensWithoutAFaultAndNoTextIsCutInAnyLanguage) {
+TEST_P(PanelSamplesTest, CanBeReadAndTouchedInEveryLanguage) {
     const PanelSample& sample = PanelSamples::All()[GetParam()];
     Launch();
     // Start-up goes on by itself, and would cover the sample.
     Do("wait 10");
     Do("open {} {}", sample.panel, sample.variant);
     ASSERT_EQ(std::ranges::count(State()["panels"], Json(sample.panel)), 1);
-    Do("wait 1");
+    const Ref<UIPanel> panel = PanelOfClass(sample.panel);
 
-    for (const auto& [language, code] : LanguageConfig::LanguageConfigDic) {
-        LanguageService::Instance().CurrentLanguage = language;
-        LanguageService::Instance().RefreshText();
-        driver->Frame();
-        const Json state = State();
-        for (const Json& text : state["texts"]) {
-            EXPECT_FALSE(text["cut"]) << code << ": " << text;
+    // Some panels are gone within two seconds, and others take four to show their last button.
+    for (const double seconds : {0.8, 4.0}) {
+        driver->Wait(seconds);
+        for (const auto& [language, code] : LanguageConfig::LanguageConfigDic) {
+            LanguageService::Instance().CurrentLanguage = language;
+            LanguageService::Instance().RefreshText();
+            driver->Frame();
+            if (!panel) return;
+            ExpectWholeTexts(panel->Object(), code);
+            if (seconds > 1) ExpectUsableButtons(*panel, code);
+            // One language's report is enough to find the fault.
+            if (HasFailure()) return;
         }
     }
+    State();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, PanelSamplesTest, testing::Range<std::size_t>(0, PanelSamples::All().size()),
@@ -35,6 +108,24 @@ INSTANTIATE_TEST_SUITE_P(Every, PanelSamplesTest, testing::Range<std::size_t>(0,
                              const PanelSample& sample = PanelSamples::All()[each.param];
                              return fmt::format("{}_{}_{}", sample.panel, sample.variant, each.param);
                          });
+
+using PanelCatalogueTest = Scenario;
+
+TEST_F(PanelCatalogueTest, EveryPanelHasASample) {
+    std::set<std::string_view> sampled;
+    for (const PanelSample& sample : PanelSamples::All()) sampled.insert(sample.panel);
+    Launch();
+    SceneObject* shelf = Instantiate("uilevellayer");
+    shelf->SetActive(false);
+
+    std::set<std::string_view> shipped;
+    const Json resources = Do("resources");
+    for (const std::string layout : resources["layouts"]) {
+        const auto* panel = Ref(Instantiate(layout, shelf))->GetComponent<UIPanel>();
+        if (panel) shipped.insert(ComponentTypes::NameOf(*panel));
+    }
+    EXPECT_EQ(shipped, sampled);
+}
 
 }  // namespace
 }  // namespace lantern

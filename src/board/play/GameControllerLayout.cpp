@@ -6,6 +6,7 @@
 #include "board/rules/BoardFit.h"
 #include "board/rules/DrawOrder.h"
 #include "board/tiles/CellTile.h"
+#include "board/tiles/LayerShading.h"
 #include "core/GEvents.h"
 #include "core/config/GameConfig.h"
 #include "core/sound/SoundUtil.h"
@@ -72,6 +73,7 @@ void GameController::ResetTileSortingLayer() {
         if (tile.Get() == DraggingCellTile()) continue;
         (piece.isShadow ? tile->GetShadow() : tile->Object()).SetSiblingIndex(place++);
     }
+    ShadeLayers(_dicTileDatas);
 }
 
 void GameController::OnCalculateTileLayoutComplete(bool autoStart) {

@@ -5,6 +5,7 @@
 #include "board/play/UndoManager.h"
 #include "board/scoring/ComboManager.h"
 #include "board/tiles/CellTile.h"
+#include "board/tiles/LayerShading.h"
 #include "core/GEvents.h"
 #include "core/config/GameConfig.h"
 #include "core/sound/SoundUtil.h"
@@ -75,6 +76,7 @@ void GameController::TakePairAway(CellTile& tile1, CellTile& tile2, const Flight
     CheckForceTutorialState(tile1, tile2);
     tile2.TakeAway(flight.outward2, flight.end2);
     RemoveFromBoard(tile2);
+    ShadeLayers(_dicTileDatas);
 }
 
 void GameController::RemoveFromBoard(const CellTile& tile) {
