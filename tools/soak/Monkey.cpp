@@ -51,7 +51,8 @@ void Monkey::SendInput() {
                                       {"ad-trouble", 2, &Monkey::SpoilAd}};
     int draw = _random.Range(0, 1000);
     for (const Kind& kind : kKinds) {
-        if ((draw -= kind.perThousand) >= 0) continue;
+        draw -= kind.perThousand;
+        if (draw >= 0) continue;
         _phone.tally.Count("inputs", kind.name);
         return (this->*kind.send)();
     }
