@@ -10,7 +10,7 @@ class Driver;
 void AddHostCommands(Driver& driver);
 /// tap, down, move, up, wheel, type, key, back; the buttons of `state`
 void AddInputCommands(Driver& driver);
-/// open, toast, show; the panels, the input block and the texts of `state`
+/// open, samples, toast, show; the panels, the input block and the texts of `state`
 void AddPanelCommands(Driver& driver);
 /// the tiles, the score and the combo of `state`
 void AddBoardCommands(Driver& driver);

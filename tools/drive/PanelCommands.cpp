@@ -61,6 +61,12 @@ void AddPanelCommands(Driver& driver) {
         Open(panel, arguments.Empty() ? "" : arguments.Word());
         driver.Frame();
     });
+    driver.Add("samples", [](Arguments&, Json& answer) {
+        answer["samples"] = Json::array();
+        for (const PanelSample& sample : PanelSamples::All()) {
+            answer["samples"].push_back({{"panel", sample.panel}, {"variant", sample.variant}});
+        }
+    });
     driver.Add("toast", [&driver](Arguments& arguments, Json&) {
         Toast(arguments.Text());
         driver.Frame();
