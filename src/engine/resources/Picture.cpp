@@ -42,10 +42,4 @@ std::string Picture::EncodePng() const {
     return bytes;
 }
 
-std::string Picture::EncodeJpeg(int quality) const {
-    std::string bytes;
-    stbi_write_jpg_to_func(AppendTo, &bytes, width, height, kChannels, rgba.data(), quality);
-    return bytes;
-}
-
 }  // namespace lantern

@@ -17,7 +17,6 @@ struct Picture {
     /// Decodes the bytes of a PNG, JPEG, GIF or BMP file. Nothing when they are none of these, or absurdly large.
     static std::optional<Picture> Decode(std::string_view bytes);
     std::string EncodePng() const;
-    std::string EncodeJpeg(int quality = 75) const;
 };
 
 }  // namespace lantern
