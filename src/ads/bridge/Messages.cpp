@@ -1,8 +1,8 @@
 #include "ads/bridge/Messages.h"
 
+#include "core/util/JsonText.h"
 #include "core/util/JsonUtils.h"
 #include "engine/host/Logger.h"
-#include "services/EventDic.h"
 
 namespace lantern {
 namespace {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/host/Logger.h"
+#include <fmt/core.h>
+
 #include "engine/motion/Property.h"
 #include "engine/motion/Scheduler.h"
 #include "engine/resources/Names.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Fields.h"
-#include "engine/scene/SceneObject.h"
 
 namespace lantern {
 

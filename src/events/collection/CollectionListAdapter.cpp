@@ -1,6 +1,5 @@
 #include "events/collection/CollectionListAdapter.h"
 
-#include "engine/resources/Layout.h"
 #include "engine/scene/Fields.h"
 
 namespace lantern {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/EventDic.h"
+#include "core/util/JsonText.h"
 
 namespace lantern {
 

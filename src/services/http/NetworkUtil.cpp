@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/GameConfig.h"
+#include "core/util/JsonText.h"
 #include "core/util/Util.h"
 #include "engine/host/Device.h"
 #include "engine/host/Dispatcher.h"
-#include "services/EventDic.h"
 #include "services/http/TokenFilter.h"
 
 namespace lantern {

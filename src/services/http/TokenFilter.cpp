@@ -1,8 +1,8 @@
 #include "services/http/TokenFilter.h"
 
 #include "core/status/StatusUtil.h"
+#include "core/util/JsonText.h"
 #include "core/util/JsonUtils.h"
-#include "services/EventDic.h"
 
 namespace lantern {
 namespace {

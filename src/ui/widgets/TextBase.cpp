@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/scene/Fields.h"
-#include "engine/scene/SceneObject.h"
 
 // What the text says and its font. Its gradient, outline and shadow are in TextBaseEffects.cpp.
 
