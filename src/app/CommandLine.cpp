@@ -36,7 +36,8 @@ void AddGameOptions(CLI::App& program, GameOptions& options) {
     add("--size", "WxH", "The screen of the device to play on, in pixels (1080x1920)",
         [&](const std::string& size) { device.screenSize = ParseSize(size); });
     program.add_option("--dpi", device.dpi, "That screen's dots per inch (440); from 7 inches on it is a tablet")
-        ->check(CLI::Range(0, 2000));
+        ->type_name("N")
+        ->check(CLI::Range(0, 2000).description(""));
 }
 
 }  // namespace lantern

@@ -49,6 +49,7 @@ TEST_F(ContentBuilder, IndexesTrimSliceAndOpacityInUnits) {
     const std::string dot = R"(<circle cx="8" cy="12" r="4"/>)";
     Write("art/a/dot.svg", Svg(dot, R"(data-density="2")"));
     Write("art/a/sliced.svg", Svg(dot, R"(data-slice="1 2 3 4")"));
+    Write("art/a/whole.svg", Svg(dot, R"(data-trim="no")"));
     Write("art/a/solid.svg", Svg(kSquare, R"(data-density="1.33")"));
     Write("art/b/aliases.txt", "again = b/spot\nspot = a/dot");
     ASSERT_THAT(Run().errors, IsEmpty());
@@ -58,6 +59,7 @@ TEST_F(ContentBuilder, IndexesTrimSliceAndOpacityInUnits) {
                                      "slice": [0, 0, 0, 0], "opaque": false})"_json);
     EXPECT_EQ(index["a"]["sliced"]["trim"], json({0, 0, 20, 20}));
     EXPECT_EQ(index["a"]["sliced"]["slice"], json({1, 2, 3, 4}));
+    EXPECT_EQ(index["a"]["whole"]["trim"], json({0, 0, 20, 20}));
     EXPECT_EQ(index["a"]["solid"]["opaque"], true);
     EXPECT_EQ(index["b"]["again"], index["a"]["dot"]);
 }
@@ -117,6 +119,7 @@ TEST_F(ContentBuilder, BlamesTheLineAtFaultOnEveryRunAndBuildsTheRest) {
         {"art/a/x.svg", Svg("<?include part\n?>\n<?include lost?>"), "x.svg:3: there is no part \"lost\""},
         {"art/a/x.svg", Svg(""), "x.svg: the picture is blank"},
         {"art/a/x.svg", Svg(kSquare, R"(data-slice="1 2")"), "x.svg: the root's data-slice"},
+        {"art/a/x.svg", Svg(kSquare, R"(data-trim="off")"), "x.svg: the root's data-trim"},
         {"art/a/x.svg", Svg(R"(<image href="flag:atlantis"/>)"), "x.svg: there is no flag \"atlantis\""},
         {"art/a/x.svg", Svg("<filter><feDropShadow/></filter>"), "x.svg: feDropShadow"},
         {"art/a/f.variants", "name\n\nrow | extra", "f.variants:3: 2 cells for 1 columns"},

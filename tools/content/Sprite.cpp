@@ -26,11 +26,19 @@ struct Shape {
     double height = 0;
     double density = 1;
     std::array<double, 4> slice{};
+    bool isTrimmed = true;
 
     int PixelWidth() const { return static_cast<int>(std::lround(width * density)); }
     int PixelHeight() const { return static_cast<int>(std::lround(height * density)); }
     bool IsSliced() const { return slice != std::array<double, 4>{}; }
 };
+
+/// `data-trim="no"` keeps the transparent border, for a picture that others show at its nominal size.
+bool ReadTrim(pugi::xml_node root) {
+    const std::string_view trim = root.attribute("data-trim").as_string("yes");
+    if (trim != "yes" && trim != "no") throw std::runtime_error("the root's data-trim must be yes or no");
+    return trim == "yes";
+}
 
 template <size_t Count>
 std::array<double, Count> ReadNumbers(pugi::xml_node root, const char* attribute, const char* fallback) {
@@ -46,7 +54,8 @@ std::array<double, Count> ReadNumbers(pugi::xml_node root, const char* attribute
 
 Shape ReadShape(pugi::xml_node root) {
     const Shape shape{ReadNumbers<1>(root, "width", "")[0], ReadNumbers<1>(root, "height", "")[0],
-                      ReadNumbers<1>(root, "data-density", "1")[0], ReadNumbers<4>(root, "data-slice", "0 0 0 0")};
+                      ReadNumbers<1>(root, "data-density", "1")[0], ReadNumbers<4>(root, "data-slice", "0 0 0 0"),
+                      ReadTrim(root)};
     for (const double side : {shape.width * shape.density, shape.height * shape.density}) {
         if (side < 1 || side > kLongestSide) {
             throw std::runtime_error(fmt::format("each side must come to between 1 and {} pixels", kLongestSide));
@@ -138,7 +147,7 @@ std::string DrawSprite(const Expansion& svg, const Path& flags, const Path& file
     const Picture whole = Render(document, shape);
     const PixelRect ink = whole.InkBounds();
     if (ink.width == 0) throw std::runtime_error("the picture is blank");
-    const PixelRect kept = shape.IsSliced() ? whole.Bounds() : ink;
+    const PixelRect kept = shape.IsSliced() || !shape.isTrimmed ? whole.Bounds() : ink;
     const Picture picture = whole.Crop(kept);
     WriteFile(file, picture.ToPng());
     return Describe(shape, kept, picture.IsOpaque());
