@@ -104,7 +104,7 @@ TEST_P(PanelSamplesTest, CanBeReadAndTouchedInEveryLanguage) {
 }
 
 /// A tablet's banner is a fixed number of pixels; on one with few of them it covers a quarter of the screen.
-TEST_P(PanelSamplesTest, KeepTheirButtonsClearOfASmallTabletsBanner) {
+TEST_P(PanelSamplesTest, KeepTheirButtonsUsableAndClearOfASmallTabletsBanner) {
     const PanelSample& sample = PanelSamples::All()[GetParam()];
     options.engine.device.screenSize = {576, 768};
     options.engine.device.dpi = 132;
@@ -122,6 +122,8 @@ TEST_P(PanelSamplesTest, KeepTheirButtonsClearOfASmallTabletsBanner) {
     // Some panels close by themselves, and the launch screen puts the banner away.
     if (!panel || !banner->ActiveInHierarchy()) return;
 
+    // A panel drawn smaller to fit must still leave a finger room.
+    ExpectUsableButtons(*panel, "576 x 768");
     const Rect area = banner->WorldBounds();
     const Rect screen = Scene::Instance().Root().LocalRect();
     for (const auto& [button, touch] : ButtonsOf(*panel)) {
