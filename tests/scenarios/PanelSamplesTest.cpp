@@ -103,6 +103,37 @@ TEST_P(PanelSamplesTest, CanBeReadAndTouchedInEveryLanguage) {
     State();
 }
 
+/// A tablet's banner is a fixed number of pixels; on one with few of them it covers a quarter of the screen.
+TEST_P(PanelSamplesTest, KeepTheirButtonsUsableAndClearOfASmallTabletsBanner) {
+    const PanelSample& sample = PanelSamples::All()[GetParam()];
+    options.engine.device.screenSize = {576, 768};
+    options.engine.device.dpi = 132;
+    // A player of the ordinary levels, who sees banners, and not yet the race's invitation.
+    for (const char* key : {"CurrentClassicLevelIndex", "HighestClassicLevelIndex", "LevelComplete"}) Given(key, 23);
+    for (const char* key : {"IsCompleteTutorial", "IsEnterClassicLevel", "IsTutorialHustle"}) Given(key, true);
+    Given("HustlePopTime", "2030-01-01T00:00:00");
+    Launch();
+    Await("the banner", [this] { return State()["banner"] == true; });
+    Do("open {} {}", sample.panel, sample.variant);
+    Do("wait 4");
+    const Ref<UIPanel> panel = PanelOfClass(sample.panel);
+    const SceneObject* banner = Scene::Instance().Root().Search("HouseBanner");
+    ASSERT_NE(banner, nullptr);
+    // Some panels close by themselves, and the launch screen puts the banner away.
+    if (!panel || !banner->ActiveInHierarchy()) return;
+
+    // A panel drawn smaller to fit must still leave a finger room.
+    ExpectUsableButtons(*panel, "576 x 768");
+    const Rect area = banner->WorldBounds();
+    const Rect screen = Scene::Instance().Root().LocalRect();
+    for (const auto& [button, touch] : ButtonsOf(*panel)) {
+        if (touch.scrolls || touch.bounds.Width() >= screen.Width() - kTolerance) continue;
+        const Rect under = touch.bounds.Intersection(area);
+        EXPECT_TRUE(under.Empty() || under.Height() <= kTolerance)
+            << button->Name() << " lies " << under.Height() << " under the banner";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, PanelSamplesTest, testing::Range<std::size_t>(0, PanelSamples::All().size()),
                          [](const testing::TestParamInfo<std::size_t>& each) {
                              const PanelSample& sample = PanelSamples::All()[each.param];

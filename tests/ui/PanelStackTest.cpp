@@ -327,5 +327,23 @@ TEST_F(PanelStackTest, TheBannerPlaceholderGrowsOnSmallScreensAndTablets) {
     }
 }
 
+TEST_F(PanelStackTest, ABoardThatTheBannerLeavesTooLowIsScaledIntoTheRoom) {
+    // A small tablet, whose banner of 184 pixels is 518 units high.
+    options.device.screenSize = {576, 768};
+    options.device.dpi = 132;
+    Restart();
+    UIKit::Root().SetResolution(1080, 2160, 1);
+    for (const float least : {1000.0f, 1800.0f}) {
+        const auto& frame = Make<PanelBase>(
+            fmt::format(R"(<Use layout="screenframe" HaveBannerPlaceHolder="true" LeastBoardHeight="{}"/>)", least));
+        const Rect screen = frame.RTBaseBoard->Parent()->WorldBounds();
+        const Rect board = frame.RTBaseBoard->WorldBounds();
+        EXPECT_NEAR(board.min.y, frame.RTBaseBannerBg->WorldBounds().max.y, 0.01) << least;
+        EXPECT_NEAR(board.max.y, screen.max.y, 0.01) << least;
+        EXPECT_NEAR(board.Width(), screen.Width(), 0.01) << least;
+        EXPECT_NEAR(frame.RTBaseBoard->Size().y, std::max(least, board.Height()), 0.01) << least;
+    }
+}
+
 }  // namespace
 }  // namespace lantern

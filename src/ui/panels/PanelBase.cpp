@@ -4,6 +4,7 @@
 
 #include "engine/host/Device.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "services/native/PlatformUtil.h"
 #include "ui/extensions/UIExtension.h"
 #include "ui/panels/PanelPopBase.h"
@@ -21,6 +22,7 @@ constexpr float kLeastPadBannerHeight = 240;
 void PanelBase::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("HaveBannerPlaceHolder", HaveBannerPlaceHolder);
+    fields("LeastBoardHeight", LeastBoardHeight);
 }
 
 void PanelBase::Awake() {
@@ -51,7 +53,21 @@ void PanelBase::FitBoard(const LayoutElement& placeholder) {
     RTBaseTopSafeArea->SetHeight(edges.TopSafeAreaHeight);
     RTBaseBannerBg->SetHeight(banner);
     const float top = RTBaseTopSafeArea->ActiveSelf() ? edges.TopSafeAreaHeight : 0;
-    UIExtension::Border(*RTBaseBoard, top, HaveBannerPlaceHolder ? banner : 0, 0, 0);
+    const float bottom = HaveBannerPlaceHolder ? banner : 0;
+    UIExtension::Border(*RTBaseBoard, top, bottom, 0, 0);
+    ShrinkBoard(top, bottom);
+}
+
+/// A tablet's banner is so many pixels, so above a short screen's it leaves less room than on any phone. The board is
+/// then laid out as on a taller screen of the same shape, and scaled about its centre into the room.
+void PanelBase::ShrinkBoard(float top, float bottom) {
+    const Vec2 screen = Scene::Instance().Root().Size();
+    const float room = screen.y - top - bottom;
+    if (room <= 0 || room >= LeastBoardHeight) return;
+    const float scale = room / LeastBoardHeight;
+    const Vec2 grown = (Vec2(screen.x / scale, LeastBoardHeight) - Vec2(screen.x, room)) / 2.0f;
+    RTBaseBoard->SetOffsets({-grown.x, bottom - grown.y}, {grown.x, grown.y - top});
+    RTBaseBoard->SetScale(scale);
 }
 
 }  // namespace lantern

@@ -22,6 +22,8 @@ public:
     /// A sketch to lay a screen out against; never shown in the game.
     OptionalPart<Image> ImgBaseDesign{this, "ImgBaseDesign"};
     bool HaveBannerPlaceHolder = false;
+    /// Content that needs this much height is laid out at it and drawn smaller where the edges leave less; 0 never.
+    float LeastBoardHeight = 0;
 
     void Describe(Fields& fields) override;
 
@@ -31,6 +33,7 @@ protected:
 private:
     static void ScalePlaceholder(LayoutElement& placeholder);
     void FitBoard(const LayoutElement& placeholder);
+    void ShrinkBoard(float top, float bottom);
 };
 
 }  // namespace lantern
