@@ -39,6 +39,7 @@ void Record(const Json& answer, Frames& frames) {
     for (const double each : answer["frameMs"]) frames.frameMs.Add(each);
     for (const double each : answer["updateMs"]) frames.updateMs.Add(each);
     for (const double each : answer["drawCalls"]) frames.drawCalls.Add(each);
+    for (const double each : answer["cpuMs"]) frames.cpuMs.Add(each);
     frames.floorMs.Add(answer["floorMs"]);
 }
 

@@ -10,7 +10,7 @@ namespace lantern {
 
 /// What the driver's `frames` measured.
 struct Frames {
-    Series frameMs, updateMs, drawCalls, floorMs;
+    Series frameMs, updateMs, drawCalls, floorMs, cpuMs;
 
     double TimesFloor() const { return frameMs.Median() / floorMs.Median(); }
 };

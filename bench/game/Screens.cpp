@@ -16,18 +16,19 @@ void MeasureScreen(const std::string& name) {
     Frames open;
     player.Draw(kOpenFrames, open);
     const double median = open.frameMs.Median();
-    fmt::print("  {:<38}{:7.1f} {:7.1f} {}{}{}\n", name, median, open.floorMs.Median(),
+    fmt::print("  {:<38}{:7.1f} {:7.1f} {}{}{}{:9.2f}\n", name, median, open.floorMs.Median(),
                Judged(open.TimesFloor(), name.starts_with("PanelGame") ? 8 : 10),
-               Judged(open.frameMs.Percentile(99) / median, 2), Judged(opening.frameMs.Most(), 50));
+               Judged(open.frameMs.Percentile(99) / median, 2), Judged(opening.frameMs.Most(), 50),
+               open.cpuMs.Percentile(99) / open.cpuMs.Median());
 }
 
 }  // namespace
 
 void MeasureScreens(std::string_view filter) {
-    constexpr const char* kHeading = "{:<40}{:>7} {:>7} {:>7} {:>7} {:>7}\n";
-    fmt::print(kHeading, "Screens", "median", "floor", "times", "99th /", "longest");
-    fmt::print(kHeading, "", "ms", "ms", "floor", "median", "opening");
-    fmt::print(kHeading, "  at most (the play screen: 8)", "", "", "10", "2", "50");
+    constexpr const char* kHeading = "{:<40}{:>7} {:>7} {:>7} {:>7} {:>7} {:>9}\n";
+    fmt::print(kHeading, "Screens", "median", "floor", "times", "99th /", "longest", "cpu 99th");
+    fmt::print(kHeading, "", "ms", "ms", "floor", "median", "opening", "/ median");
+    fmt::print(kHeading, "  at most (the play screen: 8)", "", "", "10", "2", "50", "");
     for (const PanelSample& sample : PanelSamples::All()) {
         const std::string name = fmt::format("{} {}", sample.panel, sample.variant);
         if (name.find(filter) != name.npos) MeasureScreen(name);

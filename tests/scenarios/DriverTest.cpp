@@ -28,6 +28,18 @@ TEST_F(DriverTest, AShotHasTheSizeOfTheScreen) {
     EXPECT_EQ(Vec2(shot.width, shot.height), Vec2(540, 1200));
 }
 
+TEST_F(DriverTest, EachDrawnFrameIsMeasuredInEveryWay) {
+    Launch();
+
+    const Json answer = Do("frames 3");
+
+    for (const char* measure : {"frameMs", "updateMs", "drawCalls", "cpuMs"}) {
+        ASSERT_EQ(answer[measure].size(), 3) << measure;
+        for (const double each : answer[measure]) EXPECT_GE(each, 0) << measure;
+    }
+    EXPECT_GT(answer["floorMs"].get<double>(), 0);
+}
+
 TEST_F(DriverTest, ASecondCopyLeavesTheDataFolderAlone) {
     Given("Hint", 7);
     Launch();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "drive/Commands.h"
@@ -25,6 +26,13 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Of every thread of the process, the renderer's included; time spent waiting for a core does not count.
+double ProcessMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
 void Shoot(Screen& screen, const std::string& path) {
     screen.renderer.Draw(screen.viewport);
     std::ofstream file(path, std::ios::binary);
@@ -47,11 +55,13 @@ double FloorMilliseconds(Screen& screen) {
 void MeasureFrames(Driver& driver, Screen& screen, int count, Json& answer) {
     if (count < 1) throw Refusal("it takes at least one frame");
     for (int frame = 0; frame < count; ++frame) {
+        const double processStart = ProcessMilliseconds();
         const double update = MillisecondsOf([&] { driver.Frame(); });
         const double drawing = MillisecondsOf([&] {
             screen.renderer.Draw(screen.viewport);
             screen.renderer.Finish();
         });
+        answer["cpuMs"].push_back(ProcessMilliseconds() - processStart);
         answer["updateMs"].push_back(update);
         answer["frameMs"].push_back(update + drawing);
         answer["drawCalls"].push_back(screen.renderer.DrawCalls());
