@@ -19,6 +19,7 @@ find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_library(SQLITECPP SQLiteCpp REQUIRED)
 
+pkg_check_modules(alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui)

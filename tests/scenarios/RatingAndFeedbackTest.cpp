@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/GEvents.h"
 #include "core/util/FileUtil.h"
 #include "desktop/services/DesktopUtility.h"
+#include "engine/host/Bus.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Picture.h"
 #include "engine/scene/Scene.h"
@@ -150,6 +152,21 @@ TEST_F(FeedbackScenario, TheStarsTakeOnlyDragsThatStartNearThemAndAClickWithinOn
     Input::Instance().PointerUp(0, Star(1) - Vec2(90, 0));
     Do("wait 0.1");
     EXPECT_EQ(panel.StarCount, 1);
+}
+
+TEST_F(FeedbackScenario, ATapOnTheLeftOfAStarCountsThatStar) {
+    LaunchInLevel(2);
+    std::vector<int> ratings;
+    Bus::Register<GEvent_RateUs>(Owner::Run(),
+                                 [&](const GEvent_RateUs& rating) { ratings.push_back(rating.StarCount); });
+    for (const int number : {3, 5}) {
+        AskForRating();
+        const Vec2 point = Star(number) - Vec2(30, 0);
+        Do("tap {} {}", int(point.x), int(options.engine.device.screenSize.y - point.y));
+        Do("back");
+        Do("wait 1");
+    }
+    EXPECT_THAT(ratings, ElementsAre(3, 5));
 }
 
 TEST_F(FeedbackScenario, AFeedbackWithPicturesReachesTheServer) {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/resources/Resources.h"
 
@@ -20,12 +21,18 @@ std::optional<std::string> SoundFile(std::string_view name) {
     return Resources::PathOf(fmt::format("sounds/{}.ogg", name));
 }
 
+// Without a sound card, ALSA writes one line to standard error for every step of its search that fails. The warning
+// below already says that the game plays without sound.
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
 }  // namespace
 
 /// The open sound device, with what has been decoded for it.
 class Audio::Mixer {
 public:
     static std::unique_ptr<Mixer> Open(const AudioConfiguration& wanted) {
+        snd_lib_error_set_handler(IgnoreAlsaMessage);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             if (Mix_OpenAudio(wanted.sampleRate, MIX_DEFAULT_FORMAT, wanted.channels, wanted.dspBufferSize) == 0) {
                 Mix_AllocateChannels(wanted.voices);

@@ -61,9 +61,14 @@ bool SliderStar::CheckTouchAvailable(Vec2 point) const {
 }
 
 void SliderStar::CheckStarIntersections(Vec2 point) {
+    // A star lights once the finger is nearer to it than to the star before it: a tap on the left half of the fifth
+    // star means five.
+    float previousX = ScreenPointOf(*stars.front()).x;
     for (CellStar* star : stars) {
-        const bool lit = star == stars.front() || point.x >= ScreenPointOf(*star).x;
+        const float x = ScreenPointOf(*star).x;
+        const bool lit = star == stars.front() || point.x >= (previousX + x) / 2;
         lit ? star->LightUp() : star->LightDown();
+        previousX = x;
     }
 }
 
