@@ -85,7 +85,7 @@ protected:
 
     void Draw() {
         Frame();
-        renderer.Draw(viewport);
+        renderer.Draw(viewport, context.Viewport().Size());
         shot = renderer.ReadPixels(context.Viewport());
     }
 
@@ -151,6 +151,16 @@ TEST_F(DrawingTest, FollowsChangesToColourSizeAndModifiers) {
     object.Components().back()->Remove();
     Draw();
     EXPECT_THAT(At(75, 15), Is(kBlack));
+}
+
+TEST_F(DrawingTest, ACoveredViewportLeavesTheRestOfTheFramebufferBlack) {
+    Build(R"(<Image size="1000"/>)");
+    Frame();
+    renderer.Draw(context.Viewport(), context.Viewport().Size());
+    Draw();
+    for (const auto& [x, y, color] : {std::tuple{0, 0, kWhite}, {-101, 0, kBlack}, {101, -99, kBlack}}) {
+        EXPECT_THAT(At(x, y), Is(color)) << x << ", " << y;
+    }
 }
 
 TEST_F(DrawingTest, SkipsWhatIsHiddenButNotWhatShowsThrough) {

@@ -56,7 +56,7 @@ void RunFrameLoop(Engine& engine, Window& window) {
         Device::Current().outputScale = viewport.Height() / Device::Current().screenSize.y;
         engine.Update(frameSeconds);
         if (!window.Minimised()) {
-            Guarded([&] { renderer.Draw(viewport); });
+            Guarded([&] { renderer.Draw(viewport, window.SizeInPixels()); });
             window.Present();
         }
         frameSeconds = pacer.AwaitNextFrame(window.Minimised() ? kMinimisedFrameRate : application.targetFrameRate);

@@ -32,6 +32,8 @@ public:
 
     /// Where the screen is drawn: real pixels from the bottom left.
     Rect Viewport() const;
+    /// Of the framebuffer that the screen is drawn into.
+    Vec2 SizeInPixels() const;
     /// Window points count from the top left, and on a dense display are larger than pixels.
     Vec2 SizeInPoints() const;
     Vec2 PointToScreen(Vec2 point) const;
@@ -45,8 +47,6 @@ private:
     struct Close {
         void operator()(SDL_Window* window) const;
     };
-
-    Vec2 SizeInPixels() const;
 
     Video _video;
     Vec2 _screenSize;

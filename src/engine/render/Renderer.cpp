@@ -21,15 +21,17 @@ void ResetState() {
     glClearColor(0, 0, 0, 1);
 }
 
-/// GL cannot tell a window's size, so the strips reach as far as any framebuffer does.
-void ClearAround(const Rect& viewport) {
-    constexpr int kFar = 1 << 14;
+/// Only the strips that are there: a driver may clear through a scissor by drawing, with a shader of its own that it
+/// compiles on first use, even for a strip of no pixels. A window of the screen's shape has none.
+void ClearAround(const Rect& viewport, Vec2 framebufferSize) {
     const glm::ivec2 min(viewport.min);
     const glm::ivec2 max(viewport.max);
+    const glm::ivec2 far(framebufferSize);
     glEnable(GL_SCISSOR_TEST);
-    for (const glm::ivec4 strip : {glm::ivec4(0, 0, min.x, kFar), glm::ivec4(max.x, 0, kFar, kFar),
-                                   glm::ivec4(0, 0, kFar, min.y), glm::ivec4(0, max.y, kFar, kFar)}) {
-        glScissor(strip.x, strip.y, std::max(strip.z, 0), std::max(strip.w, 0));
+    for (const glm::ivec4 strip : {glm::ivec4(0, 0, min.x, far.y), glm::ivec4(max.x, 0, far.x - max.x, far.y),
+                                   glm::ivec4(0, 0, far.x, min.y), glm::ivec4(0, max.y, far.x, far.y - max.y)}) {
+        if (strip.z <= 0 || strip.w <= 0) continue;
+        glScissor(strip.x, strip.y, strip.z, strip.w);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 }
@@ -74,10 +76,10 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(Rect viewport) {
+void Renderer::Draw(Rect viewport, Vec2 framebufferSize) {
     ResetState();
     if (_state->painter.Paint(viewport)) {
-        ClearAround(viewport);
+        ClearAround(viewport, framebufferSize);
     } else {
         glClear(GL_COLOR_BUFFER_BIT);
     }

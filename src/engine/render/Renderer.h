@@ -23,8 +23,9 @@ public:
     /// Emitted at the end of `Draw`, for overlays that draw with GL themselves. They may leave any state behind.
     Signal<> SceneDrawn;
 
-    /// Draws the scene into `viewport`, which has the shape of the device's screen, and leaves the rest black.
-    void Draw(Rect viewport);
+    /// Draws the scene into `viewport`, which has the shape of the device's screen, and leaves the rest of the
+    /// framebuffer black.
+    void Draw(Rect viewport, Vec2 framebufferSize);
     /// Draws one opaque full-screen picture and nothing else: what benchmarks measure frames against.
     void DrawFloor(Rect viewport);
     /// Waits until the pixels are there.
