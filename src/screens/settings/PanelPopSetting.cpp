@@ -26,7 +26,8 @@ struct Arrangement {
     float sectionY;
 };
 constexpr Arrangement kInLevel{{920, 1316}, 17, 675, 376, -56, -491};
-constexpr Arrangement kAtHome{{920, 1546}, 5, 778, 478, 44, -508};
+// The taller frame at home sits a little low, so that its title keeps clear of the top of a phone.
+constexpr Arrangement kAtHome{{920, 1546}, -35, 738, 438, 4, -548};
 
 void SetY(SceneObject& object, float y) {
     object.SetLocalPosition({object.LocalPosition().x, y});
