@@ -114,7 +114,7 @@ private:
             ++i;
         }
         _engine.Update();
-        _renderer.Draw(_context.Viewport(), _context.Viewport().Size());
+        _renderer.Draw(_context.Viewport());
         _renderer.Finish();
     }
 

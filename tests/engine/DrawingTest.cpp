@@ -156,7 +156,7 @@ TEST_F(DrawingTest, FollowsChangesToColourSizeAndModifiers) {
 TEST_F(DrawingTest, ACoveredViewportLeavesTheRestOfTheFramebufferBlack) {
     Build(R"(<Image size="1000"/>)");
     Frame();
-    renderer.Draw(context.Viewport(), context.Viewport().Size());
+    renderer.Draw(context.Viewport());
     Draw();
     for (const auto& [x, y, color] : {std::tuple{0, 0, kWhite}, {-101, 0, kBlack}, {101, -99, kBlack}}) {
         EXPECT_THAT(At(x, y), Is(color)) << x << ", " << y;

@@ -111,7 +111,7 @@ TEST_F(EffectTest, TheGalleryDrawsAndFlashesAreSharedWhileDissolvesAreNot) {
     SceneObject& gallery = Build(ReadFile(LANTERN_SOURCE_DIR "/tests/ui/gallery.xml").value());
     Frame();
     const OffscreenContext context(Device::Current().screenSize);
-    Renderer().Draw(context.Viewport(), context.Viewport().Size());
+    Renderer().Draw(context.Viewport());
 
     EXPECT_EQ(Material::Load("effects", "flash")->GetFloat("_Offset"), 0.5f);
     EXPECT_EQ(Material::Load("effects", "dissolve")->GetFloat("_DissolveRange"), 0);

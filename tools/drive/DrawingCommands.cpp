@@ -34,7 +34,7 @@ double ProcessMilliseconds() {
 }
 
 void Shoot(Screen& screen, const std::string& path) {
-    screen.renderer.Draw(screen.viewport, screen.viewport.Size());
+    screen.renderer.Draw(screen.viewport);
     std::ofstream file(path, std::ios::binary);
     file << screen.renderer.ReadPixels(screen.viewport).EncodePng();
     if (!file.flush()) throw Refusal("cannot write " + path);
@@ -58,7 +58,7 @@ void MeasureFrames(Driver& driver, Screen& screen, int count, Json& answer) {
         const double processStart = ProcessMilliseconds();
         const double update = MillisecondsOf([&] { driver.Frame(); });
         const double drawing = MillisecondsOf([&] {
-            screen.renderer.Draw(screen.viewport, screen.viewport.Size());
+            screen.renderer.Draw(screen.viewport);
             screen.renderer.Finish();
         });
         answer["cpuMs"].push_back(ProcessMilliseconds() - processStart);
@@ -75,7 +75,7 @@ void AddDrawingCommands(Driver& driver) {
     driver.Add("shot", [](Arguments& arguments, Json&) { Shoot(RunInstance<Screen>(), arguments.Text()); });
     driver.Add("draw", [](Arguments&, Json& answer) {
         Screen& screen = RunInstance<Screen>();
-        screen.renderer.Draw(screen.viewport, screen.viewport.Size());
+        screen.renderer.Draw(screen.viewport);
         screen.renderer.Finish();
         answer["textureMb"] = static_cast<double>(screen.renderer.TextureBytes()) / (1 << 20);
     });

@@ -26,6 +26,8 @@ public:
     /// Draws the scene into `viewport`, which has the shape of the device's screen, and leaves the rest of the
     /// framebuffer black.
     void Draw(Rect viewport, Vec2 framebufferSize);
+    /// The same into a framebuffer of just the viewport's size, as an offscreen one is.
+    void Draw(Rect viewport) { Draw(viewport, viewport.Size()); }
     /// Draws one opaque full-screen picture and nothing else: what benchmarks measure frames against.
     void DrawFloor(Rect viewport);
     /// Waits until the pixels are there.
