@@ -23,7 +23,10 @@ int FirstLargestLevel() {
 }
 
 double LongestFrameOfStart(Player& player, int levelIndex) {
-    const auto start = [&] { LevelManager::Instance().StartLevel<ClassicLevelData>(levelIndex, /*autoStart=*/true); };
+    const auto start = [&] {
+        LevelManager::Instance().StartLevel<ClassicLevelData>(levelIndex, /*autoStart=*/true);
+        return 0.0;
+    };
     return player.DrawAfter(start, 90).frameMs.Most();
 }
 

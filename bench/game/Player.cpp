@@ -63,12 +63,12 @@ void Player::Draw(int count, Frames& frames) {
     Record(Do(fmt::format("frames {}", count)), frames);
 }
 
-Frames Player::DrawAfter(const std::function<void()>& action, int count) {
+Frames Player::DrawAfter(const std::function<double()>& action, int count) {
     const auto start = std::chrono::steady_clock::now();
-    action();
+    const double setUpMs = action();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     Json answer = Do(fmt::format("frames {}", count));
-    answer["frameMs"][0] = answer["frameMs"][0].get<double>() + spent.count();
+    answer["frameMs"][0] = answer["frameMs"][0].get<double>() + spent.count() - setUpMs;
     Frames frames;
     Record(answer, frames);
     return frames;

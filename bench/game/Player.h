@@ -24,8 +24,9 @@ public:
     /// Throws when the command meets an error.
     Json Do(std::string_view command);
     void Draw(int count, Frames& frames);
-    /// The frames that follow `action`, whose own time counts towards the first.
-    Frames DrawAfter(const std::function<void()>& action, int count);
+    /// The frames that follow `action`, whose own time counts towards the first. `action` answers how many
+    /// milliseconds of it only set the measure up, and those do not count.
+    Frames DrawAfter(const std::function<double()>& action, int count);
     /// Lets time go by, and draws only the last frame of it.
     void Pass(double seconds);
     /// Taps through whatever covers the board, drawing a frame every second.

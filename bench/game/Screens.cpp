@@ -12,14 +12,15 @@ constexpr int kOpenFrames = 100;
 
 void MeasureScreen(const std::string& name) {
     Player player(kLevel);
-    const Frames opening = player.DrawAfter([&] { player.Do("open " + name); }, kOpeningFrames);
-    Frames open;
-    player.Draw(kOpenFrames, open);
-    const double median = open.frameMs.Median();
-    fmt::print("  {:<38}{:7.1f} {:7.1f} {}{}{}{:9.2f}\n", name, median, open.floorMs.Median(),
-               Judged(open.TimesFloor(), name.starts_with("PanelGame") ? 8 : 10),
-               Judged(open.frameMs.Percentile(99) / median, 2), Judged(opening.frameMs.Most(), 50),
-               open.cpuMs.Percentile(99) / open.cpuMs.Median());
+    const auto open = [&] { return player.Do("open " + name).value("setUpMs", 0.0); };
+    const Frames opening = player.DrawAfter(open, kOpeningFrames);
+    Frames shown;
+    player.Draw(kOpenFrames, shown);
+    const double median = shown.frameMs.Median();
+    fmt::print("  {:<38}{:7.1f} {:7.1f} {}{}{}{:9.2f}\n", name, median, shown.floorMs.Median(),
+               Judged(shown.TimesFloor(), name.starts_with("PanelGame") ? 8 : 10),
+               Judged(shown.frameMs.Percentile(99) / median, 2), Judged(opening.frameMs.Most(), 50),
+               shown.cpuMs.Percentile(99) / shown.cpuMs.Median());
 }
 
 }  // namespace

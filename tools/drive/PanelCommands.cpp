@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "drive/PanelSamples.h"
@@ -12,9 +14,14 @@ namespace lantern {
 
 namespace {
 
-void Open(const std::string& panel, const std::string& variant) {
+/// Answers how long the sample's own set-up took, which a player would never wait for.
+void Open(const std::string& panel, const std::string& variant, Json& answer) {
     for (const PanelSample& sample : PanelSamples::All()) {
-        if (sample.panel == panel && (variant.empty() || sample.variant == variant)) return sample.open();
+        if (sample.panel != panel || (!variant.empty() && sample.variant != variant)) continue;
+        const auto start = std::chrono::steady_clock::now();
+        const std::function<void()> push = sample.prepare();
+        answer["setUpMs"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return push();
     }
     if (!variant.empty()) throw Refusal(fmt::format("{} has no sample \"{}\"", panel, variant));
     if (!dynamic_cast<UIPanel*>(ComponentTypes::Make(panel).get())) throw Refusal("there is no panel " + panel);
@@ -56,9 +63,9 @@ void ReportPanels(Json& state) {
 }  // namespace
 
 void AddPanelCommands(Driver& driver) {
-    driver.Add("open", [&driver](Arguments& arguments, Json&) {
+    driver.Add("open", [&driver](Arguments& arguments, Json& answer) {
         const std::string panel = arguments.Word();
-        Open(panel, arguments.Empty() ? "" : arguments.Word());
+        Open(panel, arguments.Empty() ? "" : arguments.Word(), answer);
         driver.Frame();
     });
     driver.Add("samples", [](Arguments&, Json& answer) {

@@ -21,7 +21,7 @@ void OpenFilledSections() {
 }
 
 const PanelSamples kSamples{
-    {PanelPopSection::NAME, {}, OpenFilledSections},
+    Opening(PanelPopSection::NAME, {}, OpenFilledSections),
     Sample<PanelPopSection>([] { return PanelPopSectionData{}; }, "empty"),
     Sample<PanelPopLevel>([] { return PanelPopLevelData{.Data = SectionsOf<ClassicLevelData>(1234)[1]}; }),
 };

@@ -25,7 +25,7 @@ constexpr int kFourWins = 23;
 /// For a panel that brings its own entry.
 template <class T>
 PanelSample SelfAnimated(std::function<typename T::Data()> makeData, std::string_view variant = {}) {
-    return {T::NAME, variant, [=] { UIController::TopController().PushPanel<T>(UILevel::PopUI, false, makeData()); }};
+    return Sample<T>(makeData, variant, UILevel::PopUI, /*animated=*/false);
 }
 
 PanelPopCompleteData Win(ComboGrade grade, int score) {

@@ -42,10 +42,10 @@ PanelSample Offer(PanelPopProp::Type type, std::string_view variant) {
 
 const PanelSamples kSamples{
     Sample<PanelPreload>([] { return PanelPreloadData{}; }, {}, UILevel::Panel),
-    {PanelGame::NAME, {}, OpenLevel},
-    {PanelGame::NAME, "task", OpenLevelWithTask},
-    {PanelHome::NAME, {}, [] { OpenHome(BackHomeWay::Default); }},
-    {PanelHome::NAME, "race", OpenRaceIntroduction},
+    Opening(PanelGame::NAME, {}, OpenLevel),
+    Opening(PanelGame::NAME, "task", OpenLevelWithTask),
+    Opening(PanelHome::NAME, {}, [] { OpenHome(BackHomeWay::Default); }),
+    Opening(PanelHome::NAME, "race", OpenRaceIntroduction),
     Sample<PanelPopNoMoreMove>(),
     Offer(PanelPopProp::Type::NoMoveMove, {}),
     Offer(PanelPopProp::Type::Hint, "hint"),
