@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/host/Heap.h"
+#include "engine/host/PendingRenderer.h"
 #include "engine/host/UserEnvironment.h"
 #include "engine/host/Window.h"
 #include "engine/resources/Picture.h"
@@ -27,10 +28,11 @@ void SetIcon(Window& window) {
 void Play(const GameOptions& options) {
     // The window comes first, so that a start without a display leaves no trace in the player's data.
     Window window(options.engine.device.screenSize);
+    PendingRenderer renderer(window);
     Game game(options);
     SetIcon(window);
     Audio::Instance().OpenDevice();
-    RunFrameLoop(game.GetEngine(), window);
+    RunFrameLoop(game.GetEngine(), window, renderer);
 }
 
 int Main(int argc, char** argv) {

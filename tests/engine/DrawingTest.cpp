@@ -163,6 +163,21 @@ TEST_F(DrawingTest, ACoveredViewportLeavesTheRestOfTheFramebufferBlack) {
     }
 }
 
+TEST_F(DrawingTest, TheFirstFramesShowTheSamePixels) {
+    // The first frame blends even what is opaque, and the second has the driver finish its way of drawing that.
+    Build(R"(<Image color="#f00" size="300"><Image name="b" sprite="quarters" size="150"/></Image>)");
+    std::vector<Picture> frames;
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw();
+        frames.push_back(shot);
+    }
+    EXPECT_THAT(At(-74, 74), Is(kRed));
+    EXPECT_THAT(At(-76, 74), Is(kRed));
+    EXPECT_THAT(At(74, -74), Is(kWhite));
+    EXPECT_EQ(frames[0].rgba, frames[1].rgba);
+    EXPECT_EQ(frames[1].rgba, frames[2].rgba);
+}
+
 TEST_F(DrawingTest, SkipsWhatIsHiddenButNotWhatShowsThrough) {
     SceneObject& object = Build(R"(<Image material="m/mirror" size="200" color="#0f0">
         <Image name="Cover" sprite="quarters" size="200"/></Image>)");

@@ -4,6 +4,7 @@
 #include "engine/controls/Button.h"
 #include "engine/host/Application.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/host/PendingRenderer.h"
 #include "engine/host/Window.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Timer.h"
@@ -33,7 +34,8 @@ TEST_F(WindowTest, ALetterboxedWindowTakesAClickAndTheBackKey) {
                               "windowfocus --sync sleep 1 mousemove 15 15 click 1 mousemove 335 15 click 1 key Escape"),
                   0);
     });
-    RunFrameLoop(*engine, window);
+    PendingRenderer renderer(window);
+    RunFrameLoop(*engine, window, renderer);
 
     EXPECT_EQ(heard, "click back");
 }

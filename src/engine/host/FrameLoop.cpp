@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/host/Application.h"
+#include "engine/host/PendingRenderer.h"
 #include "engine/host/Window.h"
 #include "engine/host/WindowEvents.h"
 #include "engine/render/Renderer.h"
@@ -44,10 +45,9 @@ void OpenInBrowser(const std::string& address) {
 
 }  // namespace
 
-void RunFrameLoop(Engine& engine, Window& window) {
+void RunFrameLoop(Engine& engine, Window& window, PendingRenderer& pending) {
     Application& application = Application::Instance();
     application.OpeningUrl.Add(Owner::Run(), OpenInBrowser);
-    Renderer renderer;
     Pacer pacer;
     double frameSeconds = Engine::kFrameSeconds;
     while (!application.QuitRequested()) {
@@ -56,6 +56,7 @@ void RunFrameLoop(Engine& engine, Window& window) {
         Device::Current().outputScale = viewport.Height() / Device::Current().screenSize.y;
         engine.Update(frameSeconds);
         if (!window.Minimised()) {
+            Renderer& renderer = pending.Take();
             Guarded([&] { renderer.Draw(viewport, window.SizeInPixels()); });
             window.Present();
         }

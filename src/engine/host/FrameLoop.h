@@ -3,9 +3,11 @@
 namespace lantern {
 
 class Engine;
+class PendingRenderer;
 class Window;
 
-/// Runs and draws frames in the window, at the application's frame rate, until the application quits.
-void RunFrameLoop(Engine& engine, Window& window);
+/// Runs and draws frames in the window, at the application's frame rate, until the application quits. The first
+/// frame is updated before it waits for the renderer.
+void RunFrameLoop(Engine& engine, Window& window, PendingRenderer& renderer);
 
 }  // namespace lantern

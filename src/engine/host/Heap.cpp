@@ -21,6 +21,8 @@ constexpr int kUsualMostMappings = 65536;
 void PreferHugePages() {
     // An allocator that stands in for the usual one, such as a sanitizer's, declines.
     if (mallopt(M_TRIM_THRESHOLD, 2 * kReserve) != 1) return;
+    // Other threads would take arenas of their own, outside the block.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_MAX, 0);
     const std::unique_ptr<void, decltype(&std::free)> block(std::malloc(kReserve), std::free);
     mallopt(M_MMAP_MAX, kUsualMostMappings);

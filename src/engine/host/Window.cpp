@@ -84,6 +84,14 @@ void Window::SetIcon(const Picture& icon) {
     SDL_FreeSurface(surface);
 }
 
+void Window::MakeContextCurrent() {
+    if (SDL_GL_MakeCurrent(_window.get(), _context) != 0) ThrowSdlError("cannot draw in the window");
+}
+
+void Window::ReleaseContext() {
+    SDL_GL_MakeCurrent(_window.get(), nullptr);
+}
+
 bool Window::Minimised() const {
     return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }

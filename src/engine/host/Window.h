@@ -27,6 +27,10 @@ public:
     ~Window();
 
     void SetIcon(const Picture& icon);
+    /// The GL context is current on the thread that made the window, until that thread releases it. Then one other
+    /// thread at a time may make it current.
+    void MakeContextCurrent();
+    void ReleaseContext();
     bool Minimised() const;
     void Present();
 

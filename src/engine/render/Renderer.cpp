@@ -49,13 +49,11 @@ void AddWholeViewport(Batcher& batcher, const BatchState& state) {
     batcher.Add(state, {corner(1, 0), corner(0, 0), corner(0, 1)});
 }
 
-/// Drivers finish a shader only when it is drawn with, and anew for each way of blending. One pixel makes them do it
-/// now instead of in the middle of the game.
-void CompilePlainShader(Batcher& batcher, unsigned texture) {
+/// Drivers finish a shader only when it is drawn with, and anew for each way of blending, which without a GPU takes
+/// tens of milliseconds. One pixel makes them do it at a moment of our choosing instead of in the middle of the game.
+void CompilePlainShader(Batcher& batcher, unsigned texture, BatchState::Blend blend) {
     const Rect pixel{Vec2(0), Vec2(1)};
-    for (const BatchState::Blend blend : {BatchState::Blend::Off, BatchState::Blend::Over}) {
-        AddWholeViewport(batcher, {.texture = texture, .blend = blend, .scissor = pixel});
-    }
+    AddWholeViewport(batcher, {.texture = texture, .blend = blend, .scissor = pixel});
     batcher.Flush(pixel, pixel);
 }
 
@@ -67,17 +65,28 @@ struct Renderer::State {
     ScenePainter painter{atlas, batcher};
     Texture floor;
     int drawCalls = 0;
+    std::int64_t frames = 0;
 };
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {
     ResetState();
-    CompilePlainShader(_state->batcher, _state->atlas.White().texture);
+    // The first frame blends its opaque layers too, so that the start waits for one way of blending only.
+    CompilePlainShader(_state->batcher, _state->atlas.White().texture, BatchState::Blend::Over);
+    _state->batcher.BlendOpaque(true);
+}
+
+void Renderer::BeginFrame() {
+    ResetState();
+    // The first frame has been shown by now.
+    if (_state->frames++ != 1) return;
+    CompilePlainShader(_state->batcher, _state->atlas.White().texture, BatchState::Blend::Off);
+    _state->batcher.BlendOpaque(false);
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(Rect viewport, Vec2 framebufferSize) {
-    ResetState();
+    BeginFrame();
     if (_state->painter.Paint(viewport)) {
         ClearAround(viewport, framebufferSize);
     } else {
@@ -88,7 +97,7 @@ void Renderer::Draw(Rect viewport, Vec2 framebufferSize) {
 }
 
 void Renderer::DrawFloor(Rect viewport) {
-    ResetState();
+    BeginFrame();
     if (_state->floor.Size() != viewport.Size()) _state->floor = Texture(Backdrop(viewport.Size()));
     AddWholeViewport(_state->batcher,
                      {.texture = _state->floor.Id(), .blend = BatchState::Blend::Off, .scissor = viewport});

@@ -9,8 +9,8 @@
 
 namespace lantern {
 
-/// Draws the scene with OpenGL ES 3. The context that is current when it is made must stay current until it is
-/// destroyed. It may outlive an `Engine` and draw the next one's scene.
+/// Draws the scene with OpenGL ES 3. The context that is current when it is made must be current on whichever thread
+/// uses it, until it is destroyed. It may outlive an `Engine` and draw the next one's scene.
 ///
 /// Viewports are in pixels from the bottom left of the bound framebuffer.
 class Renderer {
@@ -39,6 +39,8 @@ public:
     std::size_t TextureBytes() const;
 
 private:
+    void BeginFrame();
+
     struct State;
     std::unique_ptr<State> _state;
 };

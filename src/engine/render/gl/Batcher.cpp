@@ -83,7 +83,8 @@ int Batcher::Flush(const Rect& viewport, const Rect& screenInWorld) {
 void Batcher::Draw(const Batch& batch, const Rect& screenInWorld) {
     _shaders.Use(batch.state.material, screenInWorld);
     glBindTexture(GL_TEXTURE_2D, batch.state.texture);
-    SetBlend(batch.state.blend);
+    const bool blends = _blendOpaque && batch.state.blend == BatchState::Blend::Off;
+    SetBlend(blends ? BatchState::Blend::Over : batch.state.blend);
     SetBox(glScissor, batch.state.scissor);
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
 }

@@ -47,6 +47,9 @@ public:
     void Add(const BatchState& state, const std::array<GpuVertex, 3>& triangle);
     /// Draws what was added and forgets it. Returns the number of draw calls.
     int Flush(const Rect& viewport, const Rect& screenInWorld);
+    /// Opaque triangles may blend over instead, with the same pixels: for a driver that has not yet finished its
+    /// shader for drawing without blending.
+    void BlendOpaque(bool blend) { _blendOpaque = blend; }
 
 private:
     struct Batch {
@@ -62,6 +65,7 @@ private:
     unsigned _buffer = 0;
     std::vector<GpuVertex> _vertices;
     std::vector<Batch> _batches;
+    bool _blendOpaque = false;
 };
 
 }  // namespace lantern
