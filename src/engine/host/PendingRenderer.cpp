@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <SDL.h>
+
 #include "engine/host/Window.h"
 #include "engine/render/Renderer.h"
 
@@ -14,7 +16,11 @@ std::unique_ptr<Renderer> MakeWith(Window& window) {
     // The context must be free for the thread that takes the renderer, even when making it failed.
     struct Release {
         Window& window;
-        ~Release() { window.ReleaseContext(); }
+        ~Release() {
+            window.ReleaseContext();
+            // SDL keeps what it knows of a thread that it did not start until it is told to let go.
+            SDL_TLSCleanup();
+        }
     } release{window};
     return std::make_unique<Renderer>();
 }
