@@ -12,7 +12,6 @@ namespace lantern {
 namespace {
 
 std::unique_ptr<Renderer> MakeWith(Window& window) {
-    window.MakeContextCurrent();
     // The context must be free for the thread that takes the renderer, even when making it failed.
     struct Release {
         Window& window;
@@ -22,6 +21,7 @@ std::unique_ptr<Renderer> MakeWith(Window& window) {
             SDL_TLSCleanup();
         }
     } release{window};
+    window.MakeContextCurrent();
     return std::make_unique<Renderer>();
 }
 
