@@ -34,10 +34,8 @@ PendingRenderer::PendingRenderer(Window& window) : _window(window) {
 
 PendingRenderer::~PendingRenderer() {
     if (_renderer || !_making.valid()) return;
-    _making.wait();
-    _window.MakeContextCurrent();
     try {
-        _making.get();
+        Take();
     } catch (...) {  // NOLINT(bugprone-empty-catch): whoever would have heard of it is being unwound already.
     }
 }
