@@ -26,16 +26,17 @@ std::string LineOf(const ServiceLog::Record& record) {
 
 bool IsRegular(int file) {
     struct stat status{};
-    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) return true;
-    errno = EINVAL;
-    return false;
+    return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-/// The file's size afterwards. A FIFO in its place is refused rather than waited on.
+/// The file's size afterwards. A FIFO or a device in its place is refused rather than waited on or written to.
 std::size_t Append(const std::string& path, std::string_view line) {
     const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    const bool written = file >= 0 && IsRegular(file) && write(file, line.data(), line.size()) >= 0;
-    const off_t size = written ? lseek(file, 0, SEEK_CUR) : -1;
+    if (file >= 0 && !IsRegular(file)) {
+        close(file);
+        throw std::system_error(RegularFile::Refusal::NotRegular, path);
+    }
+    const off_t size = file >= 0 && write(file, line.data(), line.size()) >= 0 ? lseek(file, 0, SEEK_CUR) : -1;
     const int error = errno;
     if (file >= 0) close(file);
     if (size < 0) throw std::system_error(error, std::generic_category(), path);
