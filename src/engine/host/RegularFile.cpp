@@ -80,6 +80,8 @@ std::string RegularFile::Read(const std::string& path, std::size_t limit) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) FailWithErrno(path);
     Require(status, limit, path);
+    // A regular file may be read in the ordinary way, which some file systems need.
+    if (::fcntl(file.Get(), F_SETFL, 0) != 0) FailWithErrno(path);
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     bytes.resize(ReadUpTo(file.Get(), bytes.data(), bytes.size(), path));
