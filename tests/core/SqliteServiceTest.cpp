@@ -4,6 +4,7 @@
 #include "core/util/FileUtil.h"
 #include "core/util/StringUtil.h"
 #include "support/CoreTest.h"
+#include "support/HostileFiles.h"
 
 namespace lantern {
 namespace {
@@ -61,6 +62,18 @@ TEST_F(SqliteServiceTest, ADamagedFileIsSetAsideForANewOne) {
         Db().InsertData(PlayerDbData{2, 6});
         EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{2, 6}}));
         EXPECT_TRUE(FileUtil::Read(Path() + ".damaged-" + std::to_string(++number)) == damage) << number;
+    }
+}
+
+TEST_F(SqliteServiceTest, WhatIsNoRegularFileIsSetAsideForANewOne) {
+    for (const Hostile kind : {Hostile::Fifo, Hostile::Folder, Hostile::DevZero, Hostile::LinkToFifo}) {
+        Restart();
+        PutHostile(Path(), kind);
+        Db().Init();
+        Db().InsertData(PlayerDbData{2, 6});
+        Restart();
+        Db().Init();
+        EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{2, 6}})) << NameOf(kind);
     }
 }
 

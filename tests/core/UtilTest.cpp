@@ -47,7 +47,7 @@ TEST_F(UtilTest, SmallConversions) {
     EXPECT_THROW(Util::ExtractFigure("21.47.48.36.48"), std::invalid_argument);
     EXPECT_EQ(Util::ColorHtmlString("FF0000", 0.5f), (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(Util::ColorHtmlString("nothex", 0.5f), (Color{0, 0, 0, 0.5f}));
-    EXPECT_FALSE(Util::LoadByteFromPath(Folder()));
+    EXPECT_FALSE(Util::LoadByteFromPath(Folder(), 1024));
     EXPECT_THAT(Logged(), testing::HasSubstr("TestCase,Load Byte From Path Failed:"));
 }
 

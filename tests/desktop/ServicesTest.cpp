@@ -7,9 +7,11 @@
 #include "board/levels/LevelCodec.h"
 #include "board/levels/LevelSources.h"
 #include "core/GEvents.h"
+#include "core/lifecycle/DataFolder.h"
 #include "core/status/StatusUtil.h"
 #include "core/tables/TemplateService.h"
 #include "core/util/Util.h"
+#include "desktop/ads/HouseConsent.h"
 #include "desktop/services/DesktopServices.h"
 #include "desktop/services/ServiceLog.h"
 #include "engine/host/Application.h"
@@ -22,6 +24,7 @@
 #include "services/native/PlatformUtil.h"
 #include "services/packs/OnlineResUtil.h"
 #include "services/remote/FirebaseService.h"
+#include "support/HostileFiles.h"
 #include "support/ServerTest.h"
 #include "support/Zip.h"
 
@@ -185,6 +188,27 @@ TEST_F(ServicesTest, RemoteValuesAreActiveWhenAnnouncedAndSurviveAFailedFetch) {
     settings.remoteConfig = "";
     run();
     EXPECT_EQ(heard, (decltype(heard){{true, 60}, {true, 30}, {true, 30}, {false, 30}, {true, 30}, {true, 60}}));
+}
+
+TEST_F(ServicesTest, HostileFilesAreTakenForMissingOrDamagedOnesAtOnce) {
+    settings.remoteConfig = Folder() + "/values.json";
+    Launch();
+    const std::string kept[] = {DataFolder::PathOf(DataFolder::kRemoteConfig),
+                                DataFolder::PathOf(DataFolder::kDeviceId), DataFolder::PathOf(DataFolder::kAdConsent),
+                                settings.remoteConfig};
+    for (const Hostile kind : kHostiles) {
+        for (const std::string& path : kept) PutHostile(path, kind);
+        std::vector<bool> fetched;
+        Launch();
+        Bus::Register<GEvent_Firebase_RemoteConfig_Fetched>(
+            Owner::Run(), [&](const GEvent_Firebase_RemoteConfig_Fetched& fetch) { fetched.push_back(fetch.Result); });
+        Settle();
+        EXPECT_THAT(fetched, ElementsAre(false)) << NameOf(kind);
+        EXPECT_EQ(Remote().GetIntRemoteConfig("ad_interval"), 60);
+        EXPECT_EQ(HouseConsent::Answer(), std::nullopt);
+        PutHostile(ServiceLog::Path(), kind);
+        ServiceLog::Instance().Write({"s", "call", "", {}});
+    }
 }
 
 TEST_F(ServicesTest, ExperimentsSpareWhatThePlayerHasChosen) {

@@ -16,3 +16,5 @@ file(GLOB wrapper CONFIGURE_DEPENDS "${src}/ads/bridge/*.cpp" "${src}/ads/units/
 lantern_fuzzer(ad-message-fuzzer "${CMAKE_CURRENT_LIST_DIR}/AdMessageFuzzer.cpp" ${wrapper} "${src}/ads/JynAdSdk.cpp"
                "${src}/services/EventDic.cpp")
 target_link_libraries(ad-message-fuzzer PRIVATE lantern_core)
+
+lantern_fuzzer(regular-file-fuzzer "${CMAKE_CURRENT_LIST_DIR}/RegularFileFuzzer.cpp" "${src}/engine/host/RegularFile.cpp")

@@ -25,7 +25,7 @@ TEST_F(DriverTest, AShotHasTheSizeOfTheScreen) {
 
     Do("shot {}/shot.png", dataFolder.Path());
 
-    const Picture shot = Picture::Decode(ReadFile(dataFolder.Path() + "/shot.png").value()).value();
+    const Picture shot = Picture::Decode(ReadFile(dataFolder.Path() + "/shot.png", 64 << 20).value()).value();
     EXPECT_EQ(Vec2(shot.width, shot.height), Vec2(540, 1200));
 }
 

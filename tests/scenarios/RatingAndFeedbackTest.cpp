@@ -15,6 +15,7 @@
 #include "services/Seam.h"
 #include "services/native/DrovManager.h"
 #include "support/BoardScenario.h"
+#include "support/HostileFiles.h"
 #include "support/LoopbackServer.h"
 
 namespace lantern {
@@ -191,6 +192,30 @@ TEST_F(FeedbackScenario, AFeedbackWithPicturesReachesTheServer) {
     EXPECT_EQ(record["content"][0]["answer"][0], "Мне нравится");
     EXPECT_EQ(record["email"], "me@example.org");
     EXPECT_EQ(record["url"], "link;link");
+}
+
+TEST_F(FeedbackScenario, APictureThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+    OpenForm();
+    const std::string path = dataFolder.Path() + "/picture.png";
+    for (const Hostile kind : kHostiles) {
+        PutHostile(path, kind);
+        Do("picture {}", path);
+        Tap("BtnAddImg");
+        Do("wait 0.5");
+        EXPECT_EQ(TextOf("TextImgCount"), "0/3") << NameOf(kind);
+        EXPECT_EQ(Shows("Pictures can be up to 5 MB."), kind == Hostile::Huge) << NameOf(kind);
+        Do("wait 3");
+    }
+}
+
+TEST_F(FeedbackScenario, APictureThatBecomesAFifoBeforeItIsSentIsNoUpload) {
+    OpenForm();
+    Pick();
+    PutHostile(dataFolder.Path() + "/picture0.png", Hostile::Fifo);
+    Tap("BtnSubmit");
+    Do("settle");
+    EXPECT_TRUE(Shows("Couldn't send. Please try again later."));
+    EXPECT_THAT(server.Requests(kUpload), IsEmpty());
 }
 
 TEST_F(FeedbackScenario, ThePhotoPermissionIsAskedForOnceAndThenLeftToTheSystemsSettings) {

@@ -1,14 +1,18 @@
 #include <filesystem>
 
+#include "core/config/GameConfig.h"
 #include "core/util/FileUtil.h"
+#include "core/util/Util.h"
 #include "engine/resources/Picture.h"
 #include "services/images/NetImgService.h"
+#include "support/HostileFiles.h"
 #include "support/ServerTest.h"
 
 namespace lantern {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 std::string Png(int width) {
     return Picture{width, 1, std::vector<std::uint8_t>(width * 4, 255)}.EncodePng();
@@ -48,6 +52,17 @@ TEST_F(NetImgTest, OneDownloadServesAllFromTheQueueTheMemoryAndTheDisk) {
     Wait(0.1);
     EXPECT_EQ(widths.size(), 4u);
     Only("/a");
+}
+
+TEST_F(NetImgTest, ACachedFileThatIsNoRegularFileOrTooLargeIsDroppedAtOnce) {
+    const std::string cached = GameConfig::ImageCachePath() + "/" + Util::ImgId(server.Root() + "/a");
+    for (const Hostile kind : kHostiles) {
+        PutHostile(cached, kind);
+        Request(Widget(), "/a");
+        Wait(0.1);
+        EXPECT_FALSE(FileUtil::Exists(cached)) << NameOf(kind);
+    }
+    EXPECT_THAT(widths, IsEmpty());
 }
 
 TEST_F(NetImgTest, OnlyAWidgetsNewestRequestCallsBack) {

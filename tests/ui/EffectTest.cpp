@@ -108,7 +108,7 @@ TEST_F(EffectTest, TheLightCircleResumesWhereItPaused) {
 
 /// A shader that does not compile is a fault, which fails the test.
 TEST_F(EffectTest, TheGalleryDrawsAndFlashesAreSharedWhileDissolvesAreNot) {
-    SceneObject& gallery = Build(ReadFile(LANTERN_SOURCE_DIR "/tests/ui/gallery.xml").value());
+    SceneObject& gallery = Build(ReadFile(LANTERN_SOURCE_DIR "/tests/ui/gallery.xml", 1 << 20).value());
     Frame();
     const OffscreenContext context(Device::Current().screenSize);
     Renderer().Draw(context.Viewport());

@@ -15,6 +15,9 @@ namespace lantern {
 
 namespace {
 
+/// A layout is text of some kilobytes.
+constexpr std::size_t kLargestLayoutFile = std::size_t{1} << 20;
+
 /// Answers how long the sample's own set-up took, which a player would never wait for.
 void Open(const std::string& panel, const std::string& variant, Json& answer) {
     for (const PanelSample& sample : PanelSamples::All()) {
@@ -36,7 +39,7 @@ void Toast(const std::string& text) {
 
 /// `layout` is a shipped layout's name, or the path of a file.
 void Show(const std::string& layout) {
-    if (const auto xml = ReadFile(layout)) Resources::AddLayout(layout, *xml);
+    if (const auto xml = ReadFile(layout, kLargestLayoutFile)) Resources::AddLayout(layout, *xml);
     if (SceneObject* shown = Instantiate(layout, &UIKit::Root().Object())) {
         UIKit::SetSortingOrder(*shown, SortingBase(UILevel::Guide));
     }

@@ -12,9 +12,14 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 
+#include "board/levels/LevelSources.h"
+#include "core/config/GameConfig.h"
+#include "core/lifecycle/DataFolder.h"
+#include "core/status/StatusFile.h"
 #include "core/status/StatusUtil.h"
 #include "engine/audio/Audio.h"
 #include "soak/Descriptor.h"
+#include "support/HostileFiles.h"
 
 namespace lantern {
 namespace {
@@ -117,6 +122,37 @@ void PlayOnBadDisk(Phone& phone, Player& player, int levels) {
     player.WinLevels(levels);
 }
 
+/// Where the game reads a file that a disk can spoil, the status file's second copy aside. The game must be running.
+std::vector<std::string> PlacesOfFiles(const Phone& phone) {
+    const LevelFilePath level = LevelClassicController().GetFilePath(StatusUtil::CurrentClassicLevelIndex());
+    return {phone.options.engine.device.dataFolder + "/" + StatusFile::kName,
+            fmt::format("{}/protoLevel/ClassicLevel/{}/{}.bytes", GameConfig::LevelPath(), level.bundleName,
+                        level.fileName),
+            GameConfig::DBPath() + "/" + GameConfig::SqliteDataName,
+            DataFolder::PathOf(DataFolder::kRemoteConfig),
+            DataFolder::PathOf(DataFolder::kDeviceId),
+            DataFolder::PathOf(DataFolder::kAdConsent),
+            DataFolder::PathOf(DataFolder::kServiceLog),
+            phone.options.settings.remoteConfig};
+}
+
+/// Between launches, each place where the game reads a file gets one that would hang it or fill its memory.
+void PlayAmongHostileFiles(Phone& phone, Player& player, int levels) {
+    phone.options.settings.remoteConfig = phone.options.engine.device.dataFolder + "/remote-values.json";
+    phone.Launch();
+    player.WinLevels(levels);
+    int complete = levels;
+    for (const Hostile kind : kHostiles) {
+        const std::vector<std::string> places = PlacesOfFiles(phone);
+        phone.Quit();
+        for (const std::string& place : places) PutHostile(place, kind);
+        phone.Launch();
+        ExpectLevelsComplete(complete, fmt::format("with {} in each place of a file", NameOf(kind)).c_str());
+        player.WinLevels(levels);
+        complete += levels;
+    }
+}
+
 void PlayWithoutSound(Phone& phone, Player& player, int levels) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     phone.Launch();
@@ -148,7 +184,8 @@ const std::map<std::string, Hardship>& Hardships() {
     static const std::map<std::string, Hardship> hardships{{"full-disk", PlayOnBadDisk<FullDisk>},
                                                            {"read-only-disk", PlayOnBadDisk<ReadOnlyDisk>},
                                                            {"no-sound", PlayWithoutSound},
-                                                           {"hanging-backend", PlayWithHangingBackend}};
+                                                           {"hanging-backend", PlayWithHangingBackend},
+                                                           {"hostile-files", PlayAmongHostileFiles}};
     return hardships;
 }
 

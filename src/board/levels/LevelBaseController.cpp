@@ -11,7 +11,8 @@
 namespace lantern {
 namespace {
 
-/// The largest levels unpack to 4 KiB. The limit keeps a hostile download from filling the memory or the board.
+/// The largest levels unpack to 4 KiB. The limit keeps a hostile download from filling the memory or the board, and it
+/// bounds the packed file too, which is smaller than what it unpacks to.
 constexpr std::size_t kLargestLevelBytes = 256 * 1024;
 
 /// The level in the bytes that `read` gives; null, with a line in the log, when reading or parsing throws.
@@ -41,7 +42,7 @@ std::string LevelBaseController::GetOnlineAssetBundleDecompressLevelData(const s
                                                                          const std::string& bundleName) const {
     const std::string path =
         fmt::format("{}/protoLevel/{}/{}.bytes", GameConfig::LevelPath(), DownloadFolder(bundleName), fileName);
-    return Util::Decompress(FileUtil::Read(path), kLargestLevelBytes);
+    return Util::Decompress(FileUtil::Read(path, kLargestLevelBytes), kLargestLevelBytes);
 }
 
 std::optional<std::string> LevelBaseController::GetAssetBundleDecompressLevelData(const std::string& fileName,

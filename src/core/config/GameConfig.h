@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -90,6 +91,8 @@ struct GameConfig {
     // Rating and feedback
     static constexpr int FeedbackCharacterLimit = 800;
     static constexpr int FeedbackImgLimit = 3;
+    /// Of each picture's file: 5 MB of 1024 × 1024 bytes.
+    static constexpr std::size_t FeedbackImgByteLimit = std::size_t{5} << 20;
 
     /// The panels over which no banner shows.
     static constexpr std::array<std::string_view, 2> BannerExceptionPanelList{"PanelPreload", "PanelPopPersonalize"};

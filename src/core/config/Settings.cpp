@@ -15,6 +15,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+/// A few dozen keys with short values; more is no settings file.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+
 void Require(bool holds, const std::string& key, const char* expected) {
     if (!holds) throw SettingsError(fmt::format("the setting \"{}\" must be {}", key, expected));
 }
@@ -70,7 +73,7 @@ Settings Settings::Parse(std::string_view text) {
 
 Settings Settings::Load(const std::string& path) {
     try {
-        return Parse(FileUtil::Read(path));
+        return Parse(FileUtil::Read(path, kLargestFile));
     } catch (const SettingsError& error) {
         throw SettingsError(fmt::format("{}: {}", path, error.what()));
     } catch (const std::system_error& error) {

@@ -8,6 +8,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "core/config/GameConfig.h"
 #include "core/util/FileUtil.h"
@@ -33,6 +34,14 @@ std::string ParameterList(const DbTable& table) {
 bool MeansDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+/// SQLite would take a FIFO or a device for its file and then fail on every run; such a thing is damage.
+void RequireRegular(const std::string& path) {
+    struct stat status{};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        throw SQLite::Exception("not a regular file", SQLITE_NOTADB);
+    }
 }
 
 bool MeansBadDisk(const SQLite::Exception& error) {
@@ -70,6 +79,7 @@ void SqliteService::OpenOrRenew(const std::string& path) {
 }
 
 void SqliteService::Open(const std::string& path) {
+    if (path != kInMemory) RequireRegular(path);
     _connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     const std::string verdict = _connection->execAndGet("PRAGMA quick_check(1)").getString();
     if (verdict != "ok") throw SQLite::Exception(verdict, SQLITE_CORRUPT);

@@ -19,8 +19,11 @@ bool Attempt(const auto& step) {
     }
 }
 
+/// A player's file holds some kilobytes; one past this is damage, and is set aside like any other.
+constexpr std::size_t kLargestFile = std::size_t{8} << 20;
+
 std::optional<StatusCodec::Members> ReadMembers(const std::string& path, std::string& image) {
-    if (!Attempt([&] { image = FileUtil::Read(path); })) return std::nullopt;
+    if (!Attempt([&] { image = FileUtil::Read(path, kLargestFile); })) return std::nullopt;
     return StatusCodec::SplitObject(image);
 }
 

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/host/RegularFile.h"
+
 namespace lantern {
 namespace {
 
@@ -39,6 +41,9 @@ private:
 void WriteWhole(const std::string& path, std::string_view bytes, bool sync, const FileCalls& calls) {
     OpenFile file(calls.Create(path.c_str()));
     Check(file.Get() >= 0, "create", path);
+    struct stat status{};
+    Check(::fstat(file.Get(), &status) == 0, "create", path);
+    if (!S_ISREG(status.st_mode)) throw std::system_error(RegularFile::Refusal::NotRegular, "cannot create " + path);
     while (!bytes.empty()) {
         const std::ptrdiff_t written = calls.Write(file.Get(), bytes);
         if (written < 0 && errno == EINTR) continue;
@@ -59,7 +64,9 @@ void SyncFolderOf(const std::string& path, const FileCalls& calls) {
 }  // namespace
 
 int FileCalls::Create(const char* path) const {
-    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    // A FIFO left in the way must not hold the write up; it is refused, and removed with the failed draft.
+    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW,
+                  S_IRUSR | S_IWUSR);
 }
 
 std::ptrdiff_t FileCalls::Write(int file, std::string_view bytes) const {
@@ -88,17 +95,8 @@ bool FileUtil::Exists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-std::string FileUtil::Read(const std::string& path) {
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    Check(file.Get() >= 0, "open", path);
-    std::string bytes;
-    char chunk[16384];
-    while (const ssize_t count = ::read(file.Get(), chunk, sizeof chunk)) {
-        if (count < 0 && errno == EINTR) continue;
-        Check(count > 0, "read", path);
-        bytes.append(chunk, static_cast<size_t>(count));
-    }
-    return bytes;
+std::string FileUtil::Read(const std::string& path, std::size_t limit) {
+    return RegularFile::Read(path, limit);
 }
 
 void FileUtil::Replace(const std::string& path, std::string_view bytes, Durability durability, const FileCalls& calls) {

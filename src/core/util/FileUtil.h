@@ -28,8 +28,13 @@ struct FileUtil {
         Synced,
     };
 
+    /// What a reader that names no limit of its own takes at most.
+    static constexpr std::size_t kLargestFile = std::size_t{64} << 20;
+
     static bool Exists(const std::string& path);
-    static std::string Read(const std::string& path);
+    /// A regular file of at most `limit` bytes; anything else is refused as `RegularFile::Read` says, and counts as a
+    /// damaged file. Each feature names the limit of what it keeps.
+    static std::string Read(const std::string& path, std::size_t limit = kLargestFile);
     /// Writes `bytes` beside `path` and renames them over it, so that `path` is at all times the whole old or the whole
     /// new file. Only its owner can read the new one.
     static void Replace(const std::string& path, std::string_view bytes, Durability durability = Durability::Cached,

@@ -69,9 +69,9 @@ void Util::OpenURL(const std::string& address) {
     Application::Instance().OpenURL(address);
 }
 
-std::optional<std::string> Util::LoadByteFromPath(const std::string& path) {
+std::optional<std::string> Util::LoadByteFromPath(const std::string& path, std::size_t limit) {
     try {
-        return FileUtil::Read(path);
+        return FileUtil::Read(path, limit);
     } catch (const std::system_error& error) {
         Logger::Error("TestCase,Load Byte From Path Failed:{}", error.what());
         return std::nullopt;

@@ -60,8 +60,9 @@ struct Util {
     /// Where a pointer's screen position lies in the scene.
     static Vec2 GetWorldPosition(Vec2 screenPosition);
     static void OpenURL(const std::string& address);
-    /// Logs a failure and gives nothing.
-    static std::optional<std::string> LoadByteFromPath(const std::string& path);
+    /// A regular file of at most `limit` bytes, as `FileUtil::Read` takes it; logs a failure or a refusal and gives
+    /// nothing.
+    static std::optional<std::string> LoadByteFromPath(const std::string& path, std::size_t limit);
     /// Decodes an image file's bytes; logs a failure and gives none.
     static SpriteRef ConvertByteToTexture2D(std::string_view bytes);
     static bool IsEmail(std::string_view text);

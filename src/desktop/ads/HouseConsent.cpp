@@ -14,6 +14,9 @@
 namespace lantern {
 namespace {
 
+/// "true" or "false".
+constexpr std::size_t kLargestAnswer = 16;
+
 std::string AnswerPath() {
     return DataFolder::PathOf(DataFolder::kAdConsent);
 }
@@ -26,7 +29,7 @@ bool HouseConsent::Applies() {
 
 std::optional<bool> HouseConsent::Answer() {
     if (!FileUtil::Exists(AnswerPath())) return std::nullopt;
-    return StringUtil::ParseBool(Util::LoadByteFromPath(AnswerPath()).value_or(""));
+    return StringUtil::ParseBool(Util::LoadByteFromPath(AnswerPath(), kLargestAnswer).value_or(""));
 }
 
 void HouseConsent::SetAnswer(bool consents) {

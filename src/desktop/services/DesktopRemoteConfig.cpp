@@ -14,6 +14,11 @@
 namespace lantern {
 namespace {
 
+/// As much as an answer from an address may hold, by the default of `WebRequest::maxBytes`.
+constexpr std::size_t kLargestSource = std::size_t{1} << 20;
+/// The values of the largest source, each written as a JSON string, which takes up to six bytes for one.
+constexpr std::size_t kLargestKept = 8 * kLargestSource;
+
 std::string KeptValuesPath() {
     return DataFolder::PathOf(DataFolder::kRemoteConfig);
 }
@@ -22,14 +27,14 @@ std::string KeptValuesPath() {
 
 DesktopRemoteConfig::DesktopRemoteConfig() {
     if (FileUtil::Exists(KeptValuesPath()))
-        _active = Parse(Util::LoadByteFromPath(KeptValuesPath())).value_or(Values{});
+        _active = Parse(Util::LoadByteFromPath(KeptValuesPath(), kLargestKept)).value_or(Values{});
 }
 
 void DesktopRemoteConfig::Fetch(std::function<void(bool)> callback) {
     const std::string source = RunInstance<Settings>().remoteConfig;
     if (source.find("://") == std::string::npos) {
         return Dispatcher::Instance().Post(this, [this, source, callback = std::move(callback)] {
-            callback(Accept(source.empty() ? "{}" : Util::LoadByteFromPath(source)));
+            callback(Accept(source.empty() ? "{}" : Util::LoadByteFromPath(source, kLargestSource)));
         });
     }
     WebRequest{.url = source}.Send(this, [this, callback = std::move(callback)](const WebResponse& response) {

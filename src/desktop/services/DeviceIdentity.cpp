@@ -6,12 +6,26 @@
 #include "core/util/FileUtil.h"
 #include "core/util/Util.h"
 #include "engine/host/Clock.h"
+#include "engine/host/RegularFile.h"
 
 namespace lantern {
 namespace {
 
+constexpr std::size_t kIdLength = 32;
+
 bool IsId(std::string_view text) {
-    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return text.size() == kIdLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// An id; what is refused as no file of one is replaced by a new id, like one that is not an id.
+std::string ReadKept(const std::string& path) {
+    if (!FileUtil::Exists(path)) return "";
+    try {
+        return FileUtil::Read(path, kIdLength);
+    } catch (const std::system_error& error) {
+        if (!RegularFile::IsRefusal(error)) throw;
+        return "";
+    }
 }
 
 std::string DrawId(const std::string& path) {
@@ -26,7 +40,7 @@ DeviceIdentity::DeviceIdentity() {
     const std::string path = DataFolder::PathOf(DataFolder::kDeviceId);
     _deviceId = DrawId(path);
     try {
-        const std::string kept = FileUtil::Exists(path) ? FileUtil::Read(path) : "";
+        const std::string kept = ReadKept(path);
         if (IsId(kept)) {
             _deviceId = kept;
         } else {

@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
 #include "engine/host/Clock.h"
+#include "engine/host/RegularFile.h"
 
 namespace lantern {
 namespace {
@@ -22,9 +24,18 @@ std::string LineOf(const ServiceLog::Record& record) {
     return WriteJson(line) + '\n';
 }
 
-/// The file's size afterwards.
+bool IsRegular(int file) {
+    struct stat status{};
+    return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// The file's size afterwards. A FIFO or a device in its place is refused rather than waited on or written to.
 std::size_t Append(const std::string& path, std::string_view line) {
-    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (file >= 0 && !IsRegular(file)) {
+        close(file);
+        throw std::system_error(RegularFile::Refusal::NotRegular, path);
+    }
     const off_t size = file >= 0 && write(file, line.data(), line.size()) >= 0 ? lseek(file, 0, SEEK_CUR) : -1;
     const int error = errno;
     if (file >= 0) close(file);
@@ -32,8 +43,14 @@ std::size_t Append(const std::string& path, std::string_view line) {
     return static_cast<std::size_t>(size);
 }
 
+/// The newer half of the lines; a file that has grown far beyond the limit, which this never lets it, starts over.
 void DropOlderHalf(const std::string& path) {
-    const std::string lines = FileUtil::Read(path);
+    std::string lines;
+    try {
+        lines = FileUtil::Read(path, 2 * ServiceLog::kMaxBytes);
+    } catch (const std::system_error& error) {
+        if (!RegularFile::Is(error, RegularFile::Refusal::TooLarge)) throw;
+    }
     const std::size_t cut = lines.find('\n', lines.size() - ServiceLog::kMaxBytes / 2);
     FileUtil::Replace(path, cut == std::string::npos ? "" : lines.substr(cut + 1));
 }

@@ -1,12 +1,12 @@
 #include "engine/resources/Resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+#include <system_error>
 
 #include "engine/host/Logger.h"
+#include "engine/host/RegularFile.h"
 #include "engine/host/RunInstance.h"
 #include "engine/resources/Names.h"
 #include "engine/resources/SpriteIndex.h"
@@ -17,6 +17,9 @@ namespace lantern {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Well above the largest file that ships, which is a picture of a few megabytes.
+constexpr std::size_t kLargestContentFile = std::size_t{64} << 20;
 
 std::string DefaultFolder() {
     std::error_code ignored;
@@ -107,7 +110,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 std::optional<std::string> Resources::LoadFile(std::string_view path) {
     const auto fullPath = PathOf(path);
-    return fullPath ? ReadFile(*fullPath) : std::nullopt;
+    return fullPath ? ReadFile(*fullPath, kLargestContentFile) : std::nullopt;
 }
 
 const XmlElement* Resources::LoadXml(std::string_view path) {
@@ -143,14 +146,12 @@ void Resources::ReportMissing(std::string_view kind, std::string_view name) {
     if (RunInstance<Loaded>().reportedMissing.insert(report).second) Logger::Fault(report);
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::error_code ignored;
-    if (!fs::is_regular_file(path, ignored)) return std::nullopt;
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+std::optional<std::string> ReadFile(const std::string& path, std::size_t limit) {
+    try {
+        return RegularFile::Read(path, limit);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace lantern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,8 @@ public:
     static void ReportMissing(std::string_view kind, std::string_view name);
 };
 
-/// The bytes of any file, or nothing when it cannot be read. Any thread may call it.
-std::optional<std::string> ReadFile(const std::string& path);
+/// The bytes of a regular file of at most `limit` bytes, or nothing when it cannot be read or is refused. Any thread
+/// may call it.
+std::optional<std::string> ReadFile(const std::string& path, std::size_t limit);
 
 }  // namespace lantern

@@ -2,7 +2,9 @@
 
 #include "core/config/GameConfig.h"
 #include "core/status/StatusUtil.h"
+#include "core/util/FileUtil.h"
 #include "core/util/Util.h"
+#include "engine/host/RegularFile.h"
 #include "engine/resources/Layout.h"
 #include "services/backend/NetworkRequestUtil.h"
 #include "services/native/DrovManager.h"
@@ -78,13 +80,25 @@ void PanelPopFeedback::OnPhotoRequestEnd(bool granted) {
 
 void PanelPopFeedback::OnPhotoPickGallery(const std::string& path) {
     if (!HasRoomForPicture()) return;
-    const std::optional<std::string> bytes = Util::LoadByteFromPath(path);
+    const std::optional<std::string> bytes = ReadPicture(path);
     if (!bytes) return;
-    if (Util::ByteToMB(std::ssize(*bytes)) > MaxImgLimitMB) {
-        return ToastManager::Instance().ShowToast(
-            TextData::Of(GLanguageKey::toast_feedback_overflow_image_size, static_cast<int>(MaxImgLimitMB)));
-    }
     if (const SpriteRef picture = Util::ConvertByteToTexture2D(*bytes)) Attach(path, picture);
+}
+
+std::optional<std::string> PanelPopFeedback::ReadPicture(const std::string& path) {
+    static_assert(Util::ByteToMB(GameConfig::FeedbackImgByteLimit) == MaxImgLimitMB);
+    try {
+        return FileUtil::Read(path, GameConfig::FeedbackImgByteLimit);
+    } catch (const std::system_error& error) {
+        // The size is known before a byte is read, so a huge file costs no time.
+        if (RegularFile::Is(error, RegularFile::Refusal::TooLarge)) {
+            ToastManager::Instance().ShowToast(
+                TextData::Of(GLanguageKey::toast_feedback_overflow_image_size, static_cast<int>(MaxImgLimitMB)));
+        } else {
+            Logger::Info("[Feedback] The picture is not taken: {}", error.what());
+        }
+        return std::nullopt;
+    }
 }
 
 void PanelPopFeedback::Attach(const std::string& path, const SpriteRef& picture) {

@@ -44,6 +44,8 @@ private:
 
     bool HasRoomForPicture() const;
     void OnAddClick();
+    /// The picked file; nothing when it is not a readable picture file of at most 5 MB, with a toast for a larger one.
+    static std::optional<std::string> ReadPicture(const std::string& path);
     void Attach(const std::string& path, const SpriteRef& picture);
     void Detach(CellFeedbackImg& cell);
     void RefreshPictureRow();

@@ -1,5 +1,6 @@
 #include "services/feedback/FeedbackNetWorkUtil.h"
 
+#include "core/config/GameConfig.h"
 #include "core/config/Settings.h"
 #include "core/util/Util.h"
 #include "engine/host/Application.h"
@@ -38,7 +39,7 @@ void FeedbackNetWorkUtil::RequestToken(std::function<void(const std::string&, co
 }
 
 void FeedbackNetWorkUtil::UploadAttach(const std::string& token, const std::string& path, UploadCallback callback) {
-    std::optional<std::string> bytes = Util::LoadByteFromPath(path);
+    std::optional<std::string> bytes = Util::LoadByteFromPath(path, GameConfig::FeedbackImgByteLimit);
     if (!bytes) return callback(false, "");
     MultipartBody body;
     body.parts.push_back({"file", std::move(*bytes), path.substr(path.rfind('/') + 1)});

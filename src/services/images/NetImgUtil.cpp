@@ -69,7 +69,7 @@ bool NetImgUtil::GetTextInLocal(const std::string& url, const TextureCallback& c
     Logger::Info("CutImage GetTextInLocal Url:{}", path);
     if (!FileUtil::Exists(path)) return false;
     Logger::Info("CutImage LoadTexture Url:{}", path);
-    callback(ImgBytesToTextureWithCheck(path, Util::LoadByteFromPath(path).value_or("")));
+    callback(ImgBytesToTextureWithCheck(path, Util::LoadByteFromPath(path, NetworkUtil::kMaxImageBytes).value_or("")));
     return true;
 }
 
