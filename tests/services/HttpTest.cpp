@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -140,6 +142,30 @@ TEST_F(HttpTest, QuitEndsATransferWithoutCallingBack) {
     Until([this] { return !server.Requests("/").empty(); });
     Restart();
     Settle();
+}
+
+TEST_F(HttpTest, ADownloadIntoAFileStaysOnlyWhenWhole) {
+    const std::string path = Folder() + "/download";
+    const auto download = [&](const std::string& where, std::size_t limit) {
+        std::optional<WebResponse> ended;
+        WebRequest{.url = server.Root() + where, .maxBytes = limit, .saveTo = path}.Send(
+            Owner::Run(), [&](const WebResponse& response) { ended = response; });
+        Settle();
+        return ended.value();
+    };
+    server.Answer("/ten", "0123456789");
+    server.Answer("/refused", "0123456789", 500);
+    const WebResponse whole = download("/ten", 10);
+    EXPECT_EQ(std::tie(whole.result, whole.received, whole.body), std::tuple(WebResponse::Result::Success, 10, ""));
+    EXPECT_EQ(FileUtil::Read(path), "0123456789");
+
+    for (const auto& [where, limit] : {std::pair("/ten", 9), {"/refused", 10}, {"/missing", 10}}) {
+        EXPECT_FALSE(download(where, limit).Succeeded()) << where;
+        EXPECT_FALSE(std::filesystem::exists(path)) << where;
+    }
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(download("/ten", 10).result, WebResponse::Result::DataProcessingError);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 class BackendTest : public ServerTest {
