@@ -113,7 +113,7 @@ void OnRelease(const std::optional<FileData>& release, const PackCheck& check) {
 Task ClearEarlierLeftovers(Owner owner) {
     if (RunInstance<Check>().packUnderWay) co_return;
     const auto cleared = std::make_shared<Signal<>>();
-    Dispatcher::Instance().RunInBackground([installer = PackInstaller(GameConfig::LevelPath(), {}), cleared, owner] {
+    Dispatcher::Instance().RunInBackground([installer = PackInstaller(GameConfig::LevelPath()), cleared, owner] {
         ClearLeftovers(installer);
         Dispatcher::Instance().Post(owner, [cleared] { cleared->Emit(); });
     });

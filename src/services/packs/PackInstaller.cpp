@@ -49,7 +49,7 @@ bool PackInstaller::Unpack(const std::string& archive) const {
     return Succeeds([&] {
         fs::remove_all(_staging);
         Util::UnZip(archive, _staging, kMaxPackBytes);
-        if (!_check(_staging)) throw std::runtime_error(archive + " holds nothing that the game can read");
+        if (!_check || !_check(_staging)) throw std::runtime_error(archive + " holds nothing that the game can read");
     });
 }
 

@@ -17,7 +17,8 @@ public:
     /// What a pack may take, as an archive and unpacked. All the shipped levels together take about a fiftieth of it.
     static constexpr std::size_t kMaxPackBytes = std::size_t{64} << 20;
 
-    PackInstaller(const std::string& folder, PackCheck check)
+    /// Without a check it only cleans up: it unpacks nothing.
+    explicit PackInstaller(const std::string& folder, PackCheck check = {})
         : _folder(folder), _staging(folder + ".staging"), _check(std::move(check)) {}
 
     /// Unpacks beside the folder. It fails for an archive that is damaged, too large, or holds nothing that the check
