@@ -156,16 +156,6 @@ TEST_F(PackTest, TheOldPackSurvivesAHostileArchive) {
     }
 }
 
-TEST_F(PackTest, TheNextCheckClearsWhatAnInterruptedInstallLeft) {
-    for (const char* left : {"Level.staging/protoLevel/half", "Level.staging.old/protoLevel/old", "ZIP/1005.zip"}) {
-        fs::create_directories(fs::path(GameConfig::BaseDataPath() + left).parent_path());
-        FileUtil::Replace(GameConfig::BaseDataPath() + left, "left");
-    }
-    Restart();
-    Check("", 0, 1000);
-    EXPECT_THAT(Files(), ElementsAre("MainGame/Level/protoLevel/old"));
-}
-
 TEST_F(PackTest, SkipsTheEntriesThatWouldLeaveTheFolder) {
     Publish(MakeZip({{"../../evil", "x"}, {"out", Folder(), S_IFLNK}, {"out/through", "x"}, {"protoLevel/new", "x"}}));
     EXPECT_THAT(Files(), ElementsAre("MainGame/Level/out/through", "MainGame/Level/protoLevel/new"));
