@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include "board/levels/LevelPack.h"
+#include "core/util/StringUtil.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
 #include "services/packs/PackInstaller.h"
@@ -22,12 +24,14 @@ namespace fs = std::filesystem;
 
 constexpr int kRounds = 15;
 
+/// Every level that the game reads from a pack, laid out as the game reads it.
 std::vector<ZipEntry> ShippedLevels() {
-    const fs::path root = Resources::Folder() + "/levels";
     std::vector<ZipEntry> levels;
-    for (const fs::path& path : fs::recursive_directory_iterator(root)) {
-        if (path.extension() == ".bytes")
-            levels.push_back({"protoLevel" / path.lexically_relative(root), FileUtil::Read(path)});
+    for (const std::string& path : LevelPathsInPack()) {
+        // The shipped files are found by their names in any letter case.
+        std::string shipped = StringUtil::Replace(path, "protoLevel/", "levels/");
+        shipped = StringUtil::Replace(shipped, "ClassicLevel/", "");
+        if (const auto bytes = Resources::LoadFile(shipped)) levels.push_back({path, *bytes});
     }
     return levels;
 }
@@ -49,7 +53,7 @@ void Run() {
     const std::string archive = folder.Path() + "/pack.zip";
     const std::vector<ZipEntry> levels = ShippedLevels();
     FileUtil::Replace(archive, MakeZip(levels));
-    const PackInstaller installer(folder.Path() + "/Level");
+    const PackInstaller installer(folder.Path() + "/Level", PackHoldsALevel);
     const std::string unzip = fmt::format("unzip -q '{}' -d '{}/unzipped'", archive, folder.Path());
 
     std::vector<double> installing, cleaning, unzipping;

@@ -159,5 +159,14 @@ TEST_F(UnZipTest, ReportsWhatItCannotUnpackAndLeavesNoHalfFile) {
     EXPECT_EQ(Tree(), (std::set<std::string>{"pack.zip", "first"}));
 }
 
+TEST_F(UnZipTest, EachFileAndFolderTakesABlockOfTheLimit) {
+    // Four folders that only the name makes, and the file.
+    const std::string deep = Pack({{"a/b/c/d/e", ""}});
+    EXPECT_THROW(Util::UnZip(deep, Folder() + "/short", 4 * 4096), std::length_error);
+    EXPECT_NO_THROW(Util::UnZip(deep, Folder() + "/enough", 5 * 4096));
+    EXPECT_THROW(Util::UnZip(Pack({{"1/", "", S_IFDIR}, {"2/", "", S_IFDIR}, {"3/", "", S_IFDIR}}), Folder(), 2 * 4096),
+                 std::length_error);
+}
+
 }  // namespace
 }  // namespace lantern

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/levels/LevelCodec.h"
+#include "board/levels/LevelPack.h"
 #include "board/levels/LevelSources.h"
 #include "core/GEvents.h"
 #include "core/lifecycle/DataFolder.h"
@@ -281,7 +282,7 @@ TEST_F(ServicesTest, TheLevelSourceReadsAnInstalledPack) {
     const auto firstLevel = [] { return LevelClassicController().GetLevelDataConfig(0)->SerializeAsString(); };
     const std::string published = ParseLevel(Util::Decompress(hardLevel)).SerializeAsString();
     EXPECT_NE(firstLevel(), published);
-    OnlineResUtil::CheckUpdate();
+    OnlineResUtil::CheckUpdate(PackHoldsALevel);
     Settle();
     EXPECT_EQ(firstLevel(), published);
 }

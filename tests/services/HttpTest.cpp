@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -71,6 +73,11 @@ TEST_F(HttpTest, RefusesWhatItMustNotSend) {
     Device::Current().networkReachable = false;
     EXPECT_FALSE(Post({.Url = server.Root()}));
     EXPECT_TRUE(server.Requests("/").empty());
+
+    // A line break in a value would start another header.
+    Device::Current().networkReachable = true;
+    Post({.Url = server.Root(), .HeaderDic = {{"X-Name", "a\r\nX-Evil: 1"}}});
+    EXPECT_FALSE(Only("/").has_header("X-Evil"));
 }
 
 TEST_F(HttpTest, FollowsRedirectsOnlyToTheWeb) {
@@ -137,6 +144,30 @@ TEST_F(HttpTest, QuitEndsATransferWithoutCallingBack) {
     Settle();
 }
 
+TEST_F(HttpTest, ADownloadIntoAFileStaysOnlyWhenWhole) {
+    const std::string path = Folder() + "/download";
+    const auto download = [&](const std::string& where, std::size_t limit) {
+        std::optional<WebResponse> ended;
+        WebRequest{.url = server.Root() + where, .maxBytes = limit, .saveTo = path}.Send(
+            Owner::Run(), [&](const WebResponse& response) { ended = response; });
+        Settle();
+        return ended.value();
+    };
+    server.Answer("/ten", "0123456789");
+    server.Answer("/refused", "0123456789", 500);
+    const WebResponse whole = download("/ten", 10);
+    EXPECT_EQ(std::tie(whole.result, whole.received, whole.body), std::tuple(WebResponse::Result::Success, 10, ""));
+    EXPECT_EQ(FileUtil::Read(path), "0123456789");
+
+    for (const auto& [where, limit] : {std::pair("/ten", 9), {"/refused", 10}, {"/missing", 10}}) {
+        EXPECT_FALSE(download(where, limit).Succeeded()) << where;
+        EXPECT_FALSE(std::filesystem::exists(path)) << where;
+    }
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(download("/ten", 10).result, WebResponse::Result::DataProcessingError);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
 class BackendTest : public ServerTest {
 protected:
     void AskForToken() {
@@ -174,7 +205,7 @@ TEST_F(BackendTest, OverlappingRegistrationsKeepTheFirstToken) {
 }
 
 TEST_F(BackendTest, PostsAnEventWithTheAccountHeaders) {
-    server.Answer("/api/user/register", R"({"token": "12_ab\r\nX-Evil: 1"})");
+    server.Answer("/api/user/register", R"({"token": "12_ab"})");
     MobileService::Instance().UUID = "device";
     NetworkRequestUtil::LogEventToKelport("Notification_click", EventDic{{"taskId", "7"}, {"sTaskId", "9"}});
     Settle();
@@ -183,9 +214,32 @@ TEST_F(BackendTest, PostsAnEventWithTheAccountHeaders) {
               R"({"uuid":"device","clientTimestamp":1772452800,"events":[{"createdAt":1772452800,)"
               R"("eventType":"Notification_click","cliVer":"1.0.0","params":{"taskId":"7","sTaskId":"9"}}]})");
     EXPECT_EQ(request.get_header_value("Content-Type"), "application/json; charset=utf-8");
-    EXPECT_THAT(request.get_header_value("X-KXW-SESSION-TOKEN"), testing::StartsWith("12_ab"));
+    EXPECT_EQ(request.get_header_value("X-KXW-SESSION-TOKEN"), "12_ab");
     EXPECT_EQ(request.get_header_value("X-COUNTRY"), "US");
-    EXPECT_FALSE(request.has_header("X-Evil"));
+}
+
+TEST_F(BackendTest, KeepsOnlyATokenThatAHeaderCanCarryAsItIs) {
+    for (const std::string& token :
+         {std::string(900'000, 'a'), std::string(2049, 'a'), std::string("12_ab\r\nX-Evil: 1"), std::string("12 ab"),
+          std::string("12_\x7f"), std::string("12_\xc3\xa9")}) {
+        server.Answer("/api/user/register", nlohmann::json{{"token", token}}.dump());
+        AskForToken();
+        Settle();
+    }
+    EXPECT_THAT(tokens, testing::Each(""));
+    EXPECT_EQ(StatusUtil::AccountToken(), "");
+    NetworkRequestUtil::LogEventToKelport("e", std::nullopt);
+    Settle();
+    EXPECT_EQ(Only("/api/event").get_header_value("X-KXW-SESSION-TOKEN"), "");
+
+    // One that an older version kept is replaced by the next registration.
+    StatusUtil::SetAccountToken(std::string(900'000, 'a'));
+    const std::string longest = "12_" + std::string(2045, 'b');
+    server.Answer("/api/user/register", nlohmann::json{{"token", longest}}.dump());
+    AskForToken();
+    Settle();
+    EXPECT_EQ(tokens.back(), longest);
+    EXPECT_EQ(StatusUtil::AccountToken(), longest);
 }
 
 TEST_F(BackendTest, AnEventGoesOutAfterAFailedRegistration) {

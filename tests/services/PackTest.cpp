@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -15,6 +16,19 @@ using testing::ElementsAre;
 
 constexpr const char* kRelease = "/api/online_release/default";
 
+/// The game's own check reads levels, which lie above this floor; here any file will do.
+bool HoldsAFile(const std::string& folder) {
+    return std::ranges::any_of(fs::recursive_directory_iterator(folder),
+                               [](const fs::directory_entry& entry) { return entry.is_regular_file(); });
+}
+
+/// So many empty folders that they alone would fill a disk.
+std::vector<ZipEntry> Folders(int count) {
+    std::vector<ZipEntry> entries;
+    for (int index = 0; index < count; ++index) entries.push_back({fmt::format("protoLevel/{}/", index), ""});
+    return entries;
+}
+
 class PackTest : public ServerTest {
 protected:
     PackTest() {
@@ -25,12 +39,14 @@ protected:
         FileUtil::Replace(GameConfig::LevelPath() + "/protoLevel/old", "old");
     }
 
+    static std::string Release(const std::string& address, std::int64_t size, int version = 1005) {
+        return fmt::format(R"({{"default": {{"resource": "{}", "resourceSize": {}, "dataVersion": {}}}}})", address,
+                           size, version);
+    }
     void Check(const std::string& address, std::int64_t size, int version = 1005) {
-        server.Answer(kRelease,
-                      fmt::format(R"({{"default": {{"resource": "{}", "resourceSize": {}, "dataVersion": {}}}}})",
-                                  address, size, version));
+        server.Answer(kRelease, Release(address, size, version));
         toasts.clear();
-        OnlineResUtil::CheckUpdate();
+        OnlineResUtil::CheckUpdate(HoldsAFile);
         Settle();
     }
     void Publish(const std::string& archive, int sizeError = 0, int status = 200) {
@@ -38,13 +54,13 @@ protected:
         Check(server.Root() + "/pack.zip", std::ssize(archive) + sizeError);
     }
 
-    /// All but folders, saved archives and the status file.
+    /// All but folders and the status file.
     std::set<std::string> Files() const {
         std::set<std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(Folder())) {
             const std::string name = entry.path().lexically_relative(Folder());
             const bool isFolder = fs::is_directory(entry.symlink_status());
-            if (!isFolder && !name.starts_with("status") && !name.starts_with("MainGame/ZIP/")) files.insert(name);
+            if (!isFolder && !name.starts_with("status")) files.insert(name);
         }
         return files;
     }
@@ -63,7 +79,6 @@ TEST_F(PackTest, InstallsANewerPackOnce) {
     EXPECT_EQ(OnlineResUtil::OnlineVersion(), -1);
     Publish(pack);
     EXPECT_THAT(Files(), ElementsAre("MainGame/Level/protoLevel/first", "MainGame/Level/protoLevel/new"));
-    EXPECT_EQ(FileUtil::Read(Folder() + "/MainGame/ZIP/1005.zip"), pack);
     EXPECT_EQ(std::pair(StatusUtil::DataVersion(), OnlineResUtil::OnlineVersion()), std::pair(1005, 1005));
     EXPECT_THAT(toasts, ElementsAre("开始拉取线上关卡信息,本地版本：1000", "开始拉取线上关卡文件,线上版本：1005",
                                     "拉取线上关卡文件成功,本地版本：1005"));
@@ -80,7 +95,7 @@ TEST_F(PackTest, SaysWhenThereIsNoRelease) {
     Check("", 0, 0);
     EXPECT_EQ(toasts.back(), "拉取失败");
     server.Answer(kRelease, "{}");
-    OnlineResUtil::CheckUpdate();
+    OnlineResUtil::CheckUpdate(HoldsAFile);
     Settle();
     EXPECT_EQ(toasts.back(), "网络请求失败");
 }
@@ -105,10 +120,21 @@ TEST_F(PackTest, TheOldPackSurvivesABadDownload) {
     Check(server.Root() + "/endless", 1000);
     ExpectOldPackAfter("an endless answer");
     EXPECT_THAT(Logged(), testing::Not(testing::HasSubstr("Timeout")));
-    EXPECT_FALSE(fs::exists(Folder() + "/MainGame/ZIP"));
 
-    fs::create_directories(Folder() + "/MainGame/ZIP/1005.zip");
-    Publish(pack);
+    const std::size_t fetched = server.Requests("/pack.zip").size();
+    Check(server.Root() + "/pack.zip", (64 << 20) + 1);
+    ExpectOldPackAfter("too large to take");
+    EXPECT_EQ(server.Requests("/pack.zip").size(), fetched);
+
+    // Only once the release is asked for: the start of a check clears away what earlier ones left.
+    server.On(kRelease, [this, release = Release(server.Root() + "/pack.zip", std::ssize(pack))](
+                            const auto&, httplib::Response& response) {
+        fs::create_directories(Folder() + "/MainGame/ZIP/1005.zip");
+        response.set_content(release, "application/json");
+    });
+    toasts.clear();
+    OnlineResUtil::CheckUpdate(HoldsAFile);
+    Settle();
     ExpectOldPackAfter("a failed write");
 }
 
@@ -122,7 +148,8 @@ TEST_F(PackTest, TheOldPackSurvivesAHostileArchive) {
         {"climbing", MakeZip({{"../evil", "x"}, {"protoLevel\\..\\..\\Level\\evil", "x"}})},
         {"absolute", MakeZip({{Folder() + "/evil", "x"}})},
         {"a link", MakeZip({{"protoLevel", Folder(), S_IFLNK}})},
-        {"a bomb", MakeZip({{"protoLevel/bomb", std::string(65 << 20, '\0')}})}};
+        {"a bomb", MakeZip({{"protoLevel/bomb", std::string(65 << 20, '\0')}})},
+        {"many folders", MakeZip(Folders(17'000))}};
     for (const auto& [name, archive] : archives) {
         Publish(archive);
         ExpectOldPackAfter(name);

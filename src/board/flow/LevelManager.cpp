@@ -6,6 +6,7 @@
 #include "board/flow/GameHud.h"
 #include "board/flow/GameManager.h"
 #include "board/flow/LevelHooks.h"
+#include "board/levels/LevelPack.h"
 #include "board/levels/LevelSources.h"
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
@@ -76,7 +77,7 @@ LevelManager::~LevelManager() = default;
 
 void LevelManager::Init() {
     if (LaunchManager::Instance().IsUpdateFromOldVersion) DropDownloadedLevels();
-    OnlineResUtil::CheckUpdate();
+    OnlineResUtil::CheckUpdate(PackHoldsALevel);
 }
 
 template <class T>

@@ -11,10 +11,6 @@
 namespace lantern {
 namespace {
 
-/// The largest levels unpack to 4 KiB. The limit keeps a hostile download from filling the memory or the board, and it
-/// bounds the packed file too, which is smaller than what it unpacks to.
-constexpr std::size_t kLargestLevelBytes = 256 * 1024;
-
 /// The level in the bytes that `read` gives; null, with a line in the log, when reading or parsing throws.
 template <class Read>
 std::shared_ptr<const LevelDataConfig> TryToLoad(const LevelFilePath& path, std::string_view origin, Read read) {
@@ -58,6 +54,11 @@ bool LevelBaseController::OpenBundle(const std::string& lowerCaseName) {
     const auto [bundle, isNew] = _assetBundleDic.try_emplace(lowerCaseName);
     if (isNew) bundle->second = !Resources::NamesIn("levels/" + lowerCaseName).empty();
     return bundle->second;
+}
+
+std::string LevelBaseController::PathInPack(int levelIndex) const {
+    const LevelFilePath path = GetFilePath(levelIndex);
+    return fmt::format("protoLevel/{}/{}.bytes", DownloadFolder(path.bundleName), path.fileName);
 }
 
 }  // namespace lantern

@@ -26,6 +26,8 @@ public:
     /// The level's checked message, or null when there is no playable file for the index. Pass it to LevelData::Load.
     virtual std::shared_ptr<const mahjong::pb::LevelDataConfig> GetLevelDataConfig(int levelIndex);
     virtual LevelFilePath GetFilePath(int levelIndex) const = 0;
+    /// Where a level pack keeps the level, from the pack's own folder.
+    std::string PathInPack(int levelIndex) const;
 
     /// The unpacked downloaded copy. Throws when it is missing, unreadable or not gzip.
     std::string GetOnlineAssetBundleDecompressLevelData(const std::string& fileName,

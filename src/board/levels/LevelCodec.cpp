@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
+#include "board/rules/BoardFit.h"
 #include "board/rules/TileValues.h"
 
 namespace lantern {
@@ -37,13 +39,15 @@ int ToCoordinate(float value) {
     return static_cast<int>(value);
 }
 
-void CheckTilesAreDistinct(const LevelDataConfig& level) {
+/// Their places, which are distinct.
+std::vector<TilePos> CheckTilesAreDistinct(const LevelDataConfig& level) {
     std::set<TilePos> positions;
     std::set<int> indexes;
     for (const LTCConfig& tile : level.tiledatas()) {
         Require(positions.insert(GetPValue(tile)).second, "two tiles share a position");
         Require(indexes.insert(tile.i()).second, "two tiles share an index");
     }
+    return {positions.begin(), positions.end()};
 }
 
 void CheckValues(const LevelDataConfig& level) {
@@ -65,8 +69,10 @@ LevelDataConfig ParseLevel(std::string_view bytes) {
     Require(std::in_range<int>(bytes.size()) && level.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())),
             "it is not a level message");
     GetMaxSizeValue(level);
-    CheckTilesAreDistinct(level);
+    const std::vector<TilePos> positions = CheckTilesAreDistinct(level);
     CheckValues(level);
+    // Otherwise a player would be stuck on a level whose tiles cannot be seen or touched.
+    Require(FitsTheBoardArea(positions), "the board does not fit the screen");
     return level;
 }
 

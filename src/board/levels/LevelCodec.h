@@ -3,6 +3,7 @@
 // Reads and checks the message inside a level file. It needs only the rules and the schema, so the level maker holds
 // its own output to the same checks as the game holds a download.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace lantern {
 
 using mahjong::pb::LevelDataConfig;
 using mahjong::pb::LTCConfig;
+
+/// The largest levels unpack to 4 KiB. The limit keeps a hostile download from filling the memory or the board, and it
+/// bounds the packed file too, which is smaller than what it unpacks to.
+inline constexpr std::size_t kLargestLevelBytes = 256 * 1024;
 
 /// Says what makes a level unplayable.
 class MalformedLevel : public std::runtime_error {

@@ -1,6 +1,7 @@
 #include "board/rules/BoardFit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace lantern {
@@ -12,6 +13,9 @@ constexpr float kSmallestTileWidth = 1;
 constexpr float kUsableWidth = 0.97f;
 constexpr float kShrinkStep = 0.98f;
 constexpr float kGrowStep = 1.02f;
+/// Three times the widest shape that the level maker draws. On the least board area that any screen shape gives,
+/// about 970 units, a board that needs more room has tiles too small to pick out with a finger.
+constexpr float kMostTilesAcross = 24;
 
 // Each of these divides the tile size.
 constexpr glm::vec2 kEdgeRate{4, 4};
@@ -63,6 +67,20 @@ TilePos GetLeftestPos(TilePositions positions) {
 glm::vec2 FitTileSize(glm::ivec2 counts, int leftmostLayer, glm::vec2 area) {
     const Room room{counts, static_cast<float>(leftmostLayer), {kUsableWidth * area.x, area.y}};
     return room.Overflows(kTemplateTile) ? Shrink(kTemplateTile, room) : Grow(kTemplateTile, room);
+}
+
+bool FitsTheBoardArea(TilePositions positions) {
+    const glm::ivec2 counts = GridCounts(positions);
+    const Room room{counts, static_cast<float>(GetLeftestPos(positions).z), {}};
+    const glm::vec2 needed = room.Needed(kTemplateTile);
+    if (needed.x > kMostTilesAcross * kTemplateTile.x || needed.y > kMostTilesAcross * kTemplateTile.y) return false;
+    // The fit leaves at least this much room around the centre, whatever the area's shape.
+    const glm::vec2 half = glm::vec2(needed.x / kUsableWidth, needed.y) / 2.0f;
+    return std::ranges::all_of(positions, [&](TilePos pos) {
+        const glm::vec2 centre =
+            PlaceTile(pos, counts, kTemplateTile) + static_cast<float>(pos.z) * LayerOffset(kTemplateTile);
+        return std::abs(centre.x) <= half.x && std::abs(centre.y) <= half.y;
+    });
 }
 
 glm::vec2 PlaceTile(TilePos pos, glm::ivec2 counts, glm::vec2 tileSize) {

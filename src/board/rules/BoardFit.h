@@ -19,6 +19,11 @@ TilePos GetLeftestPos(TilePositions positions);
 /// tiny size, never zero.
 glm::vec2 FitTileSize(glm::ivec2 counts, int leftmostLayer, glm::vec2 area);
 
+/// Whether the board, once fitted, lies on the board area of any screen: it needs room for at most 24 tiles either
+/// way, and the centre of each tile, shifted by its layer, lies inside the room that the fit makes for the board. The
+/// fit scales a board as a whole, so the answer is the same on every screen.
+bool FitsTheBoardArea(TilePositions positions);
+
 /// A tile's place before its layer's offset. Tiles are drawn slightly towards the middle, so that their edges overlap.
 glm::vec2 PlaceTile(TilePos pos, glm::ivec2 counts, glm::vec2 tileSize);
 

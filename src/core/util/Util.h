@@ -43,7 +43,8 @@ struct Util {
     /// Throws for data that is not gzip, is damaged, or unpacks to more than `limit` bytes.
     static std::string Decompress(std::string_view bytes, size_t limit = kDecompressLimit);
     /// Extracts the plain files and folders that stay inside `folder` (empty: one named after the archive, beside it).
-    /// Throws for a damaged archive or more than `limit` bytes in all; the files finished by then stay.
+    /// Throws for a damaged archive, or one that would take more than `limit` bytes of the disk, where each entry and
+    /// each folder counts as a block of 4 KiB besides what it holds; the files finished by then stay.
     static void UnZip(const std::string& zipPath, const std::string& folder, size_t limit = kUnZipLimit);
 
     /// 32 lower-case hexadecimal digits.

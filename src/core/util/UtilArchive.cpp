@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr int kGzipWindow = MAX_WBITS + 16;
 constexpr size_t kCopyChunk = 2048;
+/// What the smallest file or folder takes of a disk, however little it holds.
+constexpr size_t kBlock = 4096;
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -79,14 +81,28 @@ bool IsFileOrFolder(zip_t* archive, zip_uint64_t index) {
     return system != ZIP_OPSYS_UNIX || type == 0 || type == S_IFREG || type == S_IFDIR;
 }
 
+void Spend(size_t bytes, size_t& allowance) {
+    if (bytes > allowance) throw std::length_error("zip: it unpacks to more than the limit");
+    allowance -= bytes;
+}
+
+/// Makes the folders that lead to an entry. Each new one takes a block, which an archive of empty folders adds up.
+void MakeFolders(const fs::path& folder, size_t& allowance) {
+    size_t missing = 0;
+    for (fs::path step = folder; !step.empty() && !fs::exists(fs::symlink_status(step)); step = step.parent_path()) {
+        ++missing;
+    }
+    Spend(missing * kBlock, allowance);
+    fs::create_directories(folder);
+}
+
 /// libzip compares the checksum on the read that reaches the end of the entry.
 void Copy(zip_file_t* entry, const fs::path& path, size_t& allowance) {
     std::ofstream file(path, std::ios::binary);
     char chunk[kCopyChunk];
     while (const zip_int64_t count = zip_fread(entry, chunk, sizeof chunk)) {
         if (count < 0) throw std::runtime_error("zip: " + path.string() + ": " + zip_file_strerror(entry));
-        if (static_cast<size_t>(count) > allowance) throw std::length_error("zip: it unpacks to more than the limit");
-        allowance -= static_cast<size_t>(count);
+        Spend(static_cast<size_t>(count), allowance);
         if (!file.write(chunk, count)) break;
     }
     file.close();
@@ -98,6 +114,7 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const fs::path& path, size_
     if (!entry) throw std::runtime_error("zip: " + path.string() + ": " + zip_strerror(archive));
     // Removing first replaces a link of that name instead of writing through it.
     fs::remove(path);
+    Spend(kBlock, allowance);
     try {
         Copy(entry.get(), path, allowance);
     } catch (...) {
@@ -113,7 +130,7 @@ void ExtractEntry(zip_t* archive, zip_uint64_t index, const fs::path& folder, si
     const std::string name = StringUtil::Replace(stored, "\\", "/");
     if (!StaysInside(name) || !IsFileOrFolder(archive, index)) return;
     const fs::path path = folder / name;
-    fs::create_directories(path.parent_path());
+    MakeFolders(path.parent_path(), allowance);
     if (path.has_filename()) ExtractFile(archive, index, path, allowance);
 }
 
@@ -144,6 +161,7 @@ void Util::UnZip(const std::string& zipPath, const std::string& folder, size_t l
     const fs::path target = folder.empty() ? fs::path(zipPath).replace_extension() : fs::path(folder);
     fs::create_directories(target);
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+    if (count > limit / kBlock) throw std::length_error("zip: it holds more entries than the limit allows");
     for (zip_uint64_t index = 0; index < count; ++index) ExtractEntry(archive.get(), index, target, limit);
 }
 

@@ -1,5 +1,7 @@
 #include "services/backend/NetworkRequestUtil.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/language/LanguageService.h"
@@ -40,6 +42,8 @@ void NetworkRequestUtil::AccountToken(std::function<void(const std::string&)> ca
         if (callback) callback(StatusUtil::AccountToken());
     };
     Dispatcher::Instance().Post(Owner::Run(), [answer] {
+        // One that an older version kept would spoil every request for good: it is replaced.
+        if (!IsUsableToken(StatusUtil::AccountToken())) StatusUtil::SetAccountToken("");
         if (!StatusUtil::AccountToken().empty()) return answer();
         RequestToken([answer](const std::optional<std::string>& token) {
             KeepFirstToken(token.value_or(""));
@@ -53,8 +57,17 @@ void NetworkRequestUtil::RequestToken(std::function<void(const std::optional<std
         NetworkUtil::requestKelportHead() + kRegisterPath,
         FormBody{{{"package_name", std::string(Application::kIdentifier)}}}, NetWorkParam::KelportRequestHeader(),
         [callback = std::move(callback)](const GetTokenResponseData* reply) {
+            if (reply && !IsUsableToken(reply->token)) {
+                Logger::Warning("[NetworkRequestUtil] A token of {} characters is not taken", reply->token.size());
+                return callback(std::nullopt);
+            }
             callback(reply ? std::optional(reply->token) : std::nullopt);
         });
+}
+
+bool NetworkRequestUtil::IsUsableToken(std::string_view token) {
+    const auto visible = [](unsigned char character) { return character > ' ' && character < 0x7f; };
+    return token.size() <= kMaxTokenLength && std::ranges::all_of(token, visible);
 }
 
 void NetworkRequestUtil::UploadUserExtInfo() {

@@ -7,6 +7,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Device.h"
 #include "engine/host/Dispatcher.h"
+#include "services/http/BodyFile.h"
 
 namespace lantern {
 namespace {
@@ -24,6 +25,7 @@ class Transfer {
 public:
     explicit Transfer(const WebRequest& request) : _request(request) {
         if (!_easy || !_multi) throw std::bad_alloc();
+        if (!request.saveTo.empty()) _file.emplace(request.saveTo);
         SetLimits();
         for (const auto& [name, value] : request.headers) AddHeader(name, value);
         if (request.method == WebRequest::Method::Post)
@@ -37,6 +39,10 @@ public:
     ~Transfer() { curl_multi_remove_handle(_multi.get(), _easy.get()); }
 
     WebResponse Run(const Dispatcher& dispatcher) {
+        if (_file && !_file->Error().empty()) {
+            Fail(WebResponse::Result::DataProcessingError, _file->Error());
+            return std::move(_response);
+        }
         for (int running = 1; !dispatcher.Stopping() && curl_multi_perform(_multi.get(), &running) == CURLM_OK;) {
             ReportProgress();
             if (running == 0) break;
@@ -120,10 +126,15 @@ private:
 
     /// Taking less than was offered stops the transfer.
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
-        Transfer& transfer = *static_cast<Transfer*>(context);
-        if (count > transfer._request.maxBytes - transfer._response.body.size()) return 0;
-        transfer._response.body.append(bytes, count);
-        return count;
+        return static_cast<Transfer*>(context)->Keep({bytes, count}) ? count : 0;
+    }
+
+    bool Keep(std::string_view bytes) {
+        if (bytes.size() > _request.maxBytes - _response.received) return false;
+        if (_file && !_file->Write(bytes)) return false;
+        if (!_file) _response.body.append(bytes);
+        _response.received += bytes.size();
+        return true;
     }
 
     std::optional<std::int64_t> DeclaredLength() const {
@@ -134,7 +145,7 @@ private:
 
     void ReportProgress() const {
         const auto length = static_cast<float>(DeclaredLength().value_or(0));
-        if (_request.progress && length > 0) *_request.progress = static_cast<float>(_response.body.size()) / length;
+        if (_request.progress && length > 0) *_request.progress = static_cast<float>(_response.received) / length;
     }
 
     void Conclude(CURLcode code) {
@@ -142,11 +153,16 @@ private:
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.status = static_cast<int>(status);
         _response.declaredLength = DeclaredLength();
-        if (code == CURLE_WRITE_ERROR) return Fail(WebResponse::Result::DataProcessingError, "the answer is too long");
+        if (code == CURLE_WRITE_ERROR) return Fail(WebResponse::Result::DataProcessingError, WriteError());
         if (code != CURLE_OK) return Fail(WebResponse::Result::ConnectionError, curl_easy_strerror(code));
         if (status < 200 || status > 299)
             return Fail(WebResponse::Result::ProtocolError, fmt::format("status {}", status));
+        if (_file && !_file->Keep()) return Fail(WebResponse::Result::DataProcessingError, _file->Error());
         _response.result = WebResponse::Result::Success;
+    }
+
+    std::string WriteError() const {
+        return _file && !_file->Error().empty() ? _file->Error() : "the answer is too long";
     }
 
     void Fail(WebResponse::Result result, std::string error) {
@@ -160,6 +176,7 @@ private:
     Handle<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
     Handle<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
     Handle<curl_mime, curl_mime_free> _mime;
+    std::optional<BodyFile> _file;
 };
 
 /// Why the request is not even tried; null when it is.

@@ -20,15 +20,17 @@ struct WebResponse {
         ConnectionError,
         /// The status is not 200 to 299.
         ProtocolError,
-        /// The body passed the request's limit.
+        /// The body passed the request's limit, or could not be written to its file.
         DataProcessingError,
     };
 
     Result result = Result::ConnectionError;
     /// 0 when no answer began.
     int status = 0;
-    /// As much of it as arrived.
+    /// As much of it as arrived, unless it went into a file.
     std::string body;
+    /// The length of the body that arrived, wherever it went.
+    std::size_t received = 0;
     std::optional<std::int64_t> declaredLength;
     /// Empty on success.
     std::string error;
@@ -49,6 +51,9 @@ struct WebRequest {
     int timeOutSeconds = 20;
     /// The transfer stops once the answer's body passes this many bytes.
     std::size_t maxBytes = std::size_t{1} << 20;
+    /// When set, the body goes into this file instead, made afresh and readable by its owner only, so that a large
+    /// download never sits in memory. The file is deleted unless the transfer succeeds.
+    std::string saveTo;
     /// When set, it follows the download from 0 to 1.
     std::shared_ptr<std::atomic<float>> progress;
 

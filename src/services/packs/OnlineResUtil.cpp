@@ -1,6 +1,6 @@
 #include "services/packs/OnlineResUtil.h"
 
-#include <algorithm>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -24,7 +24,13 @@ constexpr const char* kInstallFailed = "拉取线上关卡文件失败";
 struct Check {
     OnlineResUtil::ReleaseReceiver onRequestFileCallBack;
     int onlineVersion = -1;
+    /// From the download of a pack until what its install leaves is cleared away.
+    bool packUnderWay = false;
 };
+
+std::string ArchiveFolder() {
+    return GameConfig::BaseDataPath() + "ZIP";
+}
 
 /// Logs why not, when the response is not the archive.
 bool IsWholeArchive(const WebResponse& response, int size) {
@@ -33,23 +39,31 @@ bool IsWholeArchive(const WebResponse& response, int size) {
     } else if (!response.Succeeded()) {
         Logger::Error("下载错误: {}", response.error);
     } else {
-        Logger::Info("下载成功，数据长度: {}", response.body.size());
+        Logger::Info("下载成功，数据长度: {}", response.received);
     }
-    return response.Succeeded() && std::cmp_equal(response.body.size(), size);
+    return response.Succeeded() && std::cmp_equal(response.received, size);
 }
 
-/// The archive's path; empty when it cannot be written.
-std::string SaveArchive(const std::string& bytes, int dataVersion) {
-    const std::string folder = GameConfig::BaseDataPath() + "ZIP";
-    std::string path = fmt::format("{}/{}.zip", folder, dataVersion);
+/// The path that the archive is downloaded to; empty when there is no room for it.
+std::string ArchivePath(int size, int dataVersion) {
+    if (size <= 0 || std::cmp_greater(size, PackInstaller::kMaxPackBytes)) {
+        Logger::Error("下载错误: a pack of {} bytes is not taken", size);
+        return "";
+    }
     try {
-        FileUtil::MakePrivateFolder(folder);
-        FileUtil::Replace(path, bytes);
-        return path;
+        FileUtil::MakePrivateFolder(ArchiveFolder());
+        return fmt::format("{}/{}.zip", ArchiveFolder(), dataVersion);
     } catch (const std::system_error& error) {
         Logger::Error("下载错误: {}", error.what());
         return "";
     }
+}
+
+/// What a refused, failed or interrupted install can leave behind: an archive, and the remains of an unpacking.
+void ClearLeftovers(const PackInstaller& installer) {
+    installer.CleanUp();
+    std::error_code ignored;
+    std::filesystem::remove_all(ArchiveFolder(), ignored);
 }
 
 void FinishInstall(bool installed, int dataVersion) {
@@ -58,21 +72,31 @@ void FinishInstall(bool installed, int dataVersion) {
     DeveloperToast::Show(fmt::format("拉取线上关卡文件成功,本地版本：{}", dataVersion));
 }
 
-/// A worker unpacks, so that play goes on; the main thread swaps, so that no level is read meanwhile.
-void Install(const std::string& archive, int dataVersion) {
+/// A worker unpacks, so that play goes on; the main thread swaps, so that no level is read meanwhile. The archive goes
+/// as soon as it is unpacked: the next start fetches the pack again if it was not installed.
+void Install(const std::string& archive, int dataVersion, const PackCheck& check) {
     Logger::Info("{}", archive);
-    if (archive.empty()) return DeveloperToast::Show(kInstallFailed);
-    const PackInstaller installer(GameConfig::LevelPath());
-    Dispatcher::Instance().RunInBackground([installer, archive, dataVersion] {
+    const PackInstaller installer(GameConfig::LevelPath(), check);
+    const auto finished = [installer] {
+        Dispatcher::Instance().RunInBackground([installer] {
+            ClearLeftovers(installer);
+            Dispatcher::Instance().Post(Owner::Run(), [] { RunInstance<Check>().packUnderWay = false; });
+        });
+    };
+    if (archive.empty()) {
+        DeveloperToast::Show(kInstallFailed);
+        return finished();
+    }
+    Dispatcher::Instance().RunInBackground([installer, archive, dataVersion, finished] {
         const bool unpacked = installer.Unpack(archive);
-        Dispatcher::Instance().Post(Owner::Run(), [installer, unpacked, dataVersion] {
+        Dispatcher::Instance().Post(Owner::Run(), [installer, unpacked, dataVersion, finished] {
             FinishInstall(unpacked && installer.Swap(), dataVersion);
-            Dispatcher::Instance().RunInBackground([installer] { installer.CleanUp(); });
+            finished();
         });
     });
 }
 
-void OnRelease(const std::optional<FileData>& release) {
+void OnRelease(const std::optional<FileData>& release, const PackCheck& check) {
     if (!release) return DeveloperToast::Show("网络请求失败");
     const int version = release->dataVersion;
     RunInstance<Check>().onlineVersion = version;
@@ -80,8 +104,20 @@ void OnRelease(const std::optional<FileData>& release) {
         return DeveloperToast::Show(version != 0 ? fmt::format("线上版本：{}", version) : "拉取失败");
     }
     DeveloperToast::Show(fmt::format("开始拉取线上关卡文件,线上版本：{}", version));
+    RunInstance<Check>().packUnderWay = true;
     OnlineResUtil::DownloadRes(release->resource, release->resourceSize, version,
-                               [version](const std::string& archive) { Install(archive, version); });
+                               [version, check](const std::string& archive) { Install(archive, version, check); });
+}
+
+/// Done once the leftovers of an earlier run are gone, so that no kill can leave them on the disk for good.
+Task ClearEarlierLeftovers(Owner owner) {
+    if (RunInstance<Check>().packUnderWay) co_return;
+    const auto cleared = std::make_shared<Signal<>>();
+    Dispatcher::Instance().RunInBackground([installer = PackInstaller(GameConfig::LevelPath()), cleared, owner] {
+        ClearLeftovers(installer);
+        Dispatcher::Instance().Post(owner, [cleared] { cleared->Emit(); });
+    });
+    co_await *cleared;
 }
 
 }  // namespace
@@ -97,15 +133,16 @@ void FileData::Read(const ReplyReader& reply) {
     reply.Read("dataVersion", dataVersion);
 }
 
-Task OnlineResUtil::CheckUpdate(Owner) {
+Task OnlineResUtil::CheckUpdate(PackCheck check, Owner owner) {
     if (!TestManager::Instance().product) {
         const char* state = NetworkUtil::InternetConnected() ? "开始拉取线上关卡信息" : "无网络";
         DeveloperToast::Show(fmt::format("{},本地版本：{}", state, StatusUtil::DataVersion()));
     }
+    co_await ClearEarlierLeftovers(owner);
     const auto answered = std::make_shared<Signal<std::optional<FileData>>>();
     SendGetOnlineRelaeseInfoRequest(
         [answered](const FileData* release) { answered->Emit(release ? std::optional(*release) : std::nullopt); });
-    OnRelease(co_await *answered);
+    OnRelease(co_await *answered, check);
 }
 
 int OnlineResUtil::OnlineVersion() {
@@ -130,11 +167,17 @@ void OnlineResUtil::OnGetOnlineReleaseCallBack(const FileNetworkData* reply) {
 
 Task OnlineResUtil::DownloadRes(std::string address, int size, int dataVersion, PathReceiver receiver, Owner owner) {
     Logger::Info("Download url: {}", address);
-    const WebRequest request{.url = address, .maxBytes = static_cast<std::size_t>(std::max(size, 0))};
+    const std::string path = ArchivePath(size, dataVersion);
+    if (path.empty()) co_return receiver("");
+    // The limit holds while the archive arrives, and it goes straight to the disk.
+    const WebRequest request{.url = address, .maxBytes = static_cast<std::size_t>(size), .saveTo = path};
     const auto ended = std::make_shared<Signal<const WebResponse&>>();
     request.Send(owner, [ended](const WebResponse& response) { ended->Emit(response); });
     const WebResponse response = co_await *ended;
-    receiver(IsWholeArchive(response, size) ? SaveArchive(response.body, dataVersion) : "");
+    if (IsWholeArchive(response, size)) co_return receiver(path);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    receiver("");
 }
 
 }  // namespace lantern

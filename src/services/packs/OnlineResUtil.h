@@ -6,6 +6,7 @@
 
 #include "engine/motion/Task.h"
 #include "services/http/Reply.h"
+#include "services/packs/PackInstaller.h"
 
 namespace lantern {
 
@@ -38,15 +39,17 @@ public:
     using PathReceiver = std::function<void(const std::string& path)>;
 
     /// Done once the release is known. When its pack is newer than `DataVersion`, it is downloaded and installed in the
-    /// background; on any failure the installed pack stays, and the next start tries again.
-    static Task CheckUpdate(Owner owner = Owner::Run());
+    /// background, if `check` finds in it something to read; on any failure the installed pack stays, and the next
+    /// start tries again. First it clears away what an earlier install may have left.
+    static Task CheckUpdate(PackCheck check, Owner owner = Owner::Run());
     /// The published pack's version; -1 until a release record has arrived in this run.
     static int OnlineVersion();
 
     /// The receiver gets the record, or null. A later request takes the place of one that is pending.
     static void SendGetOnlineRelaeseInfoRequest(ReleaseReceiver receiver);
     static void OnGetOnlineReleaseCallBack(const FileNetworkData* reply);
-    /// Saves an archive of exactly `size` bytes. The receiver gets its path, or "" on any failure.
+    /// Saves an archive of exactly `size` bytes, at most `PackInstaller::kMaxPackBytes`. The receiver gets its path, or
+    /// "" on any failure, which leaves nothing on the disk.
     static Task DownloadRes(std::string address, int size, int dataVersion, PathReceiver receiver,
                             Owner owner = Owner::Run());
 };

@@ -1,6 +1,5 @@
 #include "services/packs/PackInstaller.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -14,17 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// All the shipped levels together take about a fiftieth of this.
-constexpr std::size_t kMaxPackBytes = std::size_t{64} << 20;
-
-bool HoldsAFile(const fs::path& folder) {
-    return std::ranges::any_of(fs::recursive_directory_iterator(folder),
-                               [](const fs::directory_entry& entry) { return entry.is_regular_file(); });
+/// Where a file system that cannot exchange two folders in one step keeps the old pack meanwhile.
+fs::path Aside(const fs::path& fresh) {
+    return fresh.string() + ".old";
 }
 
-/// For a file system that cannot exchange two folders in one step.
 void ExchangeByRenaming(const fs::path& fresh, const fs::path& installed) {
-    const fs::path old = fresh.string() + ".old";
+    const fs::path old = Aside(fresh);
     fs::remove_all(old);
     fs::rename(installed, old);
     try {
@@ -54,7 +49,7 @@ bool PackInstaller::Unpack(const std::string& archive) const {
     return Succeeds([&] {
         fs::remove_all(_staging);
         Util::UnZip(archive, _staging, kMaxPackBytes);
-        if (!HoldsAFile(_staging)) throw std::runtime_error(archive + " holds no file");
+        if (!_check || !_check(_staging)) throw std::runtime_error(archive + " holds nothing that the game can read");
     });
 }
 
@@ -67,7 +62,10 @@ bool PackInstaller::Swap() const {
 }
 
 void PackInstaller::CleanUp() const {
-    Succeeds([this] { fs::remove_all(_staging); });
+    Succeeds([this] {
+        fs::remove_all(_staging);
+        fs::remove_all(Aside(_staging));
+    });
 }
 
 }  // namespace lantern

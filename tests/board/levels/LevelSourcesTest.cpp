@@ -20,7 +20,8 @@ void AddPair(LevelDataConfig& level, int value) {
     for (int i = 0; i < 2; ++i) {
         const int index = level.tiledatas_size();
         LTCConfig& tile = *level.add_tiledatas();
-        SetPValue(tile, {1 + 2 * index, 1, 0});
+        // Rows of eight on layers of 64, so that many pairs still fit a screen.
+        SetPValue(tile, {1 + 2 * (index % 8), 1 + 2 * (index / 8 % 8), index / 64});
         tile.set_i(index);
         tile.set_v(value);
     }
@@ -37,6 +38,9 @@ TEST(LevelCodec, RefusesWhatCannotBeDealt) {
     using Level = LevelDataConfig&;
     const auto withX = [](float x) { return [x](Level level) { level.mutable_tiledatas(0)->set_p(0, x); }; };
     const auto withPair = [](int value) { return [value](Level level) { AddPair(level, value); }; };
+    const auto withPosition = [](TilePos pos) {
+        return [pos](Level level) { SetPValue(*level.mutable_tiledatas(1), pos); };
+    };
     const std::pair<const char*, std::function<void(Level)>> faults[] = {
         {"short size", [](Level level) { level.mutable_maxsize()->RemoveLast(); }},
         {"endless size", [](Level level) { level.set_maxsize(1, INFINITY); }},
@@ -52,6 +56,10 @@ TEST(LevelCodec, RefusesWhatCannotBeDealt) {
         {"no face", withPair(0)},
         {"past the last face", withPair(47)},
         {"below the groups", withPair(999)},
+        {"off the screen far up a stack", withPosition({9998, 9998, 9998})},
+        {"off the screen far away", withPosition({9998, 1, 0})},
+        {"leaning off the screen", withPosition({3, 1, 60})},
+        {"too wide to touch", withPosition({51, 1, 0})},
     };
     for (const auto& [name, spoil] : faults) {
         LevelDataConfig level = OnePair();
@@ -59,6 +67,13 @@ TEST(LevelCodec, RefusesWhatCannotBeDealt) {
         EXPECT_THROW(ParseLevel(level.SerializeAsString()), MalformedLevel) << name;
     }
     EXPECT_THROW(ParseLevel(OnePair().SerializeAsString() + "\x1a\x7f"), MalformedLevel);
+
+    // As wide as a level may be, and as high a stack as leans no further than the board's edge.
+    for (const TilePos pos : {TilePos{45, 1, 0}, TilePos{3, 1, 7}}) {
+        LevelDataConfig level = OnePair();
+        SetPValue(*level.mutable_tiledatas(1), pos);
+        EXPECT_NO_THROW(ParseLevel(level.SerializeAsString())) << pos.x << " " << pos.z;
+    }
 }
 
 TEST(LevelCodec, FixedFacesAndGroupsShareTheFacesButMagicNeedsNone) {
