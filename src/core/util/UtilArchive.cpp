@@ -12,6 +12,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "core/util/FileUtil.h"
 #include "core/util/StringUtil.h"
 #include "core/util/Util.h"
 
@@ -99,6 +100,8 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const fs::path& path, size_
     // Removing first replaces a link of that name instead of writing through it.
     fs::remove(path);
     try {
+        // Made empty as the player's data is, for its owner only; the copy keeps that mode.
+        FileUtil::Replace(path, "");
         Copy(entry.get(), path, allowance);
     } catch (...) {
         std::error_code ignored;
@@ -113,7 +116,7 @@ void ExtractEntry(zip_t* archive, zip_uint64_t index, const fs::path& folder, si
     const std::string name = StringUtil::Replace(stored, "\\", "/");
     if (!StaysInside(name) || !IsFileOrFolder(archive, index)) return;
     const fs::path path = folder / name;
-    fs::create_directories(path.parent_path());
+    FileUtil::MakePrivateFolder(path.parent_path());
     if (path.has_filename()) ExtractFile(archive, index, path, allowance);
 }
 
@@ -142,7 +145,7 @@ std::string Util::Decompress(std::string_view bytes, size_t limit) {
 void Util::UnZip(const std::string& zipPath, const std::string& folder, size_t limit) {
     const Archive archive = OpenArchive(zipPath);
     const fs::path target = folder.empty() ? fs::path(zipPath).replace_extension() : fs::path(folder);
-    fs::create_directories(target);
+    FileUtil::MakePrivateFolder(target);
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
     for (zip_uint64_t index = 0; index < count; ++index) ExtractEntry(archive.get(), index, target, limit);
 }

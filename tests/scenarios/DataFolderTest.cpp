@@ -1,0 +1,92 @@
+#include <filesystem>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "engine/resources/Resources.h"
+#include "support/LoopbackServer.h"
+#include "support/Scenario.h"
+#include "support/Zip.h"
+
+namespace lantern {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::Key;
+
+constexpr unsigned kPrivateFolder = 0700;
+constexpr unsigned kPrivateFile = 0600;
+constexpr unsigned kSharedFolder = 01777;
+
+unsigned ModeOf(const fs::file_status& status) {
+    return static_cast<unsigned>(status.permissions());
+}
+
+/// A first start with a backend that hands out a level pack and remote values, so that the game makes all it can.
+class DataFolderScenario : public Scenario {
+protected:
+    DataFolderScenario() {
+        const std::string level = ReadFile(Resources::Folder() + "/levels/easylevel/level_1.bytes").value();
+        const std::string pack = MakeZip({{"protoLevel/ClassicLevel/easylevel/Level_1.bytes", level}});
+        server.Answer("/pack.zip", pack);
+        server.Answer("/api/user/register", R"({"token": "12_ab"})");
+        server.Answer(
+            "/api/online_release/default",
+            Json{{"Default",
+                  {{"resource", server.Root() + "/pack.zip"}, {"resourceSize", pack.size()}, {"dataVersion", 1001}}}}
+                .dump());
+        server.Answer("/remote.json", R"({"ad_interval": "30"})");
+        options.settings.backendRoot = server.Root();
+        options.settings.remoteConfig = server.Root() + "/remote.json";
+    }
+
+    void PlayAWhile() {
+        Launch();
+        Await("the pack", [this] { return Status("DataVersion") == 1001; });
+        Do("wait 3");
+        Quit();
+    }
+
+    /// Every entry below `folder`, by its path there, with its permission bits.
+    static std::map<std::string, unsigned> Modes(const std::string& folder) {
+        std::map<std::string, unsigned> modes;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            modes[entry.path().lexically_relative(folder)] = ModeOf(entry.symlink_status());
+        }
+        return modes;
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(DataFolderScenario, WhatTheGameMakesIsItsOwnersAloneAndAFolderThatWasThereKeepsItsMode) {
+    fs::permissions(dataFolder.Path(), fs::perms(kSharedFolder));
+    PlayAWhile();
+
+    EXPECT_EQ(ModeOf(fs::status(dataFolder.Path())), kSharedFolder);
+    const auto modes = Modes(dataFolder.Path());
+    for (const char* made :
+         {"status.json", "status.backup.json", "device-id", "remote-config.json", "MainGame/GameData/BaseProject.db",
+          "MainGame/ZIP", "MainGame/Level/protoLevel/ClassicLevel/easylevel/Level_1.bytes", "services.jsonl"}) {
+        EXPECT_THAT(modes, Contains(Key(made)));
+    }
+    for (const auto& [name, mode] : modes) {
+        const unsigned expected = fs::is_directory(dataFolder.Path() + "/" + name) ? kPrivateFolder : kPrivateFile;
+        EXPECT_EQ(mode, expected) << fmt::format("{} has mode {:o}", name, mode);
+    }
+}
+
+TEST_F(DataFolderScenario, AFolderThatIsNotThereIsMadeWithItsParentsForItsOwnerOnly) {
+    fs::permissions(dataFolder.Path(), fs::perms(kSharedFolder));
+    options.engine.device.dataFolder = dataFolder.Path() + "/games/lantern";
+    PlayAWhile();
+
+    const auto modes = Modes(dataFolder.Path());
+    EXPECT_EQ(modes.at("games"), kPrivateFolder);
+    EXPECT_EQ(modes.at("games/lantern"), kPrivateFolder);
+    EXPECT_EQ(modes.at("games/lantern/MainGame"), kPrivateFolder);
+}
+
+}  // namespace
+}  // namespace lantern
