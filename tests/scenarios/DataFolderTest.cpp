@@ -1,8 +1,12 @@
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <sstream>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include "core/util/FileUtil.h"
 #include "engine/resources/Resources.h"
 #include "support/LoopbackServer.h"
 #include "support/Scenario.h"
@@ -86,6 +90,72 @@ TEST_F(DataFolderScenario, AFolderThatIsNotThereIsMadeWithItsParentsForItsOwnerO
     EXPECT_EQ(modes.at("games"), kPrivateFolder);
     EXPECT_EQ(modes.at("games/lantern"), kPrivateFolder);
     EXPECT_EQ(modes.at("games/lantern/MainGame"), kPrivateFolder);
+}
+
+/// While it exists, no file can grow past `bytes`. The signal that kills a process which tries keeps its default.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+class FileSizeLimitScenario : public Scenario {
+protected:
+    FileSizeLimitScenario() { options.settings.showLog = true; }
+    ~FileSizeLimitScenario() override { Logger::RemoveListener(_listener); }
+
+    std::string Logged() {
+        const std::scoped_lock lock(_mutex);
+        return _logged;
+    }
+    Json Saved(const std::string& name) const { return Json::parse(FileUtil::Read(dataFolder.Path() + "/" + name)); }
+    /// Each line of the services' log is a whole record.
+    void ExpectWholeLines() const {
+        std::istringstream lines(FileUtil::Read(dataFolder.Path() + "/services.jsonl"));
+        for (std::string line; std::getline(lines, line);) EXPECT_TRUE(Json::accept(line)) << line;
+    }
+
+private:
+    std::mutex _mutex;
+    std::string _logged;
+    int _listener = Logger::AddListener([this](LogType, std::string_view text) {
+        const std::scoped_lock lock(_mutex);
+        _logged.append(text).append("\n");
+    });
+};
+
+TEST_F(FileSizeLimitScenario, TheGameSavesWhatFitsAndPlaysOnInsteadOfBeingKilled) {
+    Launch();
+    Quit();
+    ASSERT_EQ(Saved("status.json")["LaunchTime"], 1);
+    // A file that starts below the limit reaches it in the middle of a write.
+    fs::remove(dataFolder.Path() + "/services.jsonl");
+    {
+        const FileSizeLimit limit(fs::file_size(dataFolder.Path() + "/status.json") / 2);
+        Launch();
+        Do("wait 5");
+        EXPECT_FALSE(Panels().empty());
+        Quit();
+    }
+    EXPECT_THAT(Logged(), testing::HasSubstr("[StatusUtil] cannot write " + dataFolder.Path() +
+                                             "/status.json.new: File too large"));
+    EXPECT_EQ(Saved("status.json")["LaunchTime"], 1);
+    ExpectWholeLines();
+
+    // The launch under the limit could not be counted.
+    Launch();
+    Quit();
+    EXPECT_EQ(Saved("status.json")["LaunchTime"], 2);
+    ExpectWholeLines();
 }
 
 }  // namespace
