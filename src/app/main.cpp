@@ -39,7 +39,7 @@ int Main(int argc, char** argv) {
     GameOptions options;
     CLI::App program("Lantern Tiles: match free pairs of mahjong tiles until the board is clear.", "lantern-tiles");
     AddGameOptions(program, options);
-    CLI11_PARSE(program, argc, argv);
+    if (const auto exitCode = ParseArguments(program, argc, argv)) return *exitCode;
 
     Device& device = options.engine.device;
     if (program.count("--settings") == 0) options.settings = Settings::LoadForUser();
