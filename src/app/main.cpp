@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/audio/Audio.h"
+#include "engine/host/Application.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/host/Heap.h"
 #include "engine/host/PendingRenderer.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
         std::cerr << "lantern-tiles: " << error.what() << '\n' << lantern::kNoDisplayHelp;
     } catch (const std::exception& error) {
         std::cerr << "lantern-tiles: " << error.what() << '\n';
+        // Started from the desktop, the game has no terminal to say it in.
+        lantern::Window::ShowError(fmt::format("{} cannot start", lantern::Application::kName), error.what());
     }
     return 1;
 }

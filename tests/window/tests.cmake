@@ -11,3 +11,7 @@ set_tests_properties(WindowTest PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leak
 
 add_test(NAME ProgramTest COMMAND "${CMAKE_CURRENT_LIST_DIR}/program-test" $<TARGET_FILE:lantern-tiles>
                                  $<TARGET_FILE:lantern-drive> $<TARGET_FILE:lantern-soak>)
+
+add_test(NAME SecondCopyTest COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1000x24"
+                                     "${CMAKE_CURRENT_LIST_DIR}/second-copy-test" $<TARGET_FILE:lantern-tiles>)
+set_tests_properties(SecondCopyTest PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
