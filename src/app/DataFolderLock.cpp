@@ -1,20 +1,22 @@
 #include "app/DataFolderLock.h"
 
 #include <cerrno>
-#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "core/util/FileUtil.h"
 #include "engine/host/Logger.h"
 
 namespace lantern {
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
-    std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    try {
+        FileUtil::MakePrivateFolder(folder);
+    } catch (const std::system_error&) {
+        // Then it cannot be opened either, which is said below.
     }
     // Locking the folder itself needs no write, so it also works on a full or read-only disk.
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/audio/Audio.h"
+#include "engine/host/Application.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/host/Heap.h"
 #include "engine/host/PendingRenderer.h"
@@ -39,7 +40,7 @@ int Main(int argc, char** argv) {
     GameOptions options;
     CLI::App program("Lantern Tiles: match free pairs of mahjong tiles until the board is clear.", "lantern-tiles");
     AddGameOptions(program, options);
-    CLI11_PARSE(program, argc, argv);
+    if (const auto exitCode = ParseArguments(program, argc, argv)) return *exitCode;
 
     Device& device = options.engine.device;
     if (program.count("--settings") == 0) options.settings = Settings::LoadForUser();
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
         std::cerr << "lantern-tiles: " << error.what() << '\n' << lantern::kNoDisplayHelp;
     } catch (const std::exception& error) {
         std::cerr << "lantern-tiles: " << error.what() << '\n';
+        // Started from the desktop, the game has no terminal to say it in.
+        lantern::Window::ShowError(fmt::format("{} cannot start", lantern::Application::kName), error.what());
     }
     return 1;
 }

@@ -199,13 +199,14 @@ TEST_F(StatusTest, AProcessKilledAtAnyStepOfAWriteLeavesTheOldOrTheNewState) {
     EXPECT_FALSE(fs::exists(Main() + ".damaged-1"));
 }
 
-TEST_F(StatusTest, OnlyTheOwnerCanReadTheFiles) {
+TEST_F(StatusTest, OnlyTheOwnerCanReadTheFilesAndTheFolderKeepsItsMode) {
     fs::permissions(Folder(), fs::perms::all);
     StatusUtil::SetAccountToken("top-secret");
     Restart();
-    for (const std::string& path : {Folder(), Main(), Backup()}) {
+    for (const std::string& path : {Main(), Backup()}) {
         EXPECT_EQ(fs::status(path).permissions() & ~fs::perms::owner_all, fs::perms::none) << path;
     }
+    EXPECT_EQ(fs::status(Folder()).permissions(), fs::perms::all);
 }
 
 TEST_F(StatusTest, ClearedDataStayCleared) {

@@ -9,4 +9,9 @@ add_dependencies(window-tests content)
 add_test(NAME WindowTest COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1000x24" $<TARGET_FILE:window-tests>)
 set_tests_properties(WindowTest PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;SDL_VIDEODRIVER=x11")
 
-add_test(NAME ProgramTest COMMAND "${CMAKE_CURRENT_LIST_DIR}/program-test" $<TARGET_FILE:lantern-tiles>)
+add_test(NAME ProgramTest COMMAND "${CMAKE_CURRENT_LIST_DIR}/program-test" $<TARGET_FILE:lantern-tiles>
+                                 $<TARGET_FILE:lantern-drive> $<TARGET_FILE:lantern-soak>)
+
+add_test(NAME SecondCopyTest COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1000x24"
+                                     "${CMAKE_CURRENT_LIST_DIR}/second-copy-test" $<TARGET_FILE:lantern-tiles>)
+set_tests_properties(SecondCopyTest PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

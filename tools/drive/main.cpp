@@ -23,7 +23,7 @@ void AddDriverOptions(CLI::App& program, GameOptions& options) {
         }
     };
     program.add_option("--locale", options.engine.device.locale, "The device's language tag (en-US)");
-    program.add_option("--seed", options.engine.seed, "Where chance starts (1)");
+    AddSeedOption(program, options.engine.seed, "Where chance starts (1)");
     program.add_option("--time-zone", options.engine.timeZone, "Such as Europe/Berlin (the system's)");
     program.add_option_function<std::string>("--now", setNow, "The local time at the start (2026-03-02T12:00:00)");
     program.add_option_function<std::vector<std::string>>("--status", addStatus, "KEY=JSON to store before start-up");
@@ -34,7 +34,7 @@ int Main(int argc, char** argv) {
     CLI::App program("Plays Lantern Tiles without a window: one command a line in, one line of JSON out.");
     AddGameOptions(program, options);
     AddDriverOptions(program, options);
-    CLI11_PARSE(program, argc, argv);
+    if (const auto exitCode = ParseArguments(program, argc, argv)) return *exitCode;
 
     std::optional<TemporaryFolder> scratch;
     std::string& dataFolder = options.engine.device.dataFolder;

@@ -1,7 +1,6 @@
 #include "soak/Hardships.h"
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -26,20 +25,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// While it exists, files can be made but no byte can be written to them.
-class FullDisk {
+/// While it exists, files can be made but none can grow past `kBytes`; with 0 it is a full disk. The game itself must
+/// keep the signal of a write past the limit from killing it.
+template <rlim_t kBytes>
+class FileSizeLimit {
 public:
-    explicit FullDisk(const std::string& /*folder*/) {
-        std::signal(SIGXFSZ, SIG_IGN);
+    explicit FileSizeLimit(const std::string& /*folder*/) {
         getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit nothing{0, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
+        const rlimit limit{kBytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_before); }
 
 private:
     rlimit _before{};
 };
+
+/// Small files fit, and the status file never does.
+constexpr rlim_t kSmallFileBytes = 1024;
 
 /// While it exists, nothing in the folder can be made, changed or removed.
 class ReadOnlyDisk {
@@ -104,9 +107,9 @@ template <class BadDisk>
 void PlayOnBadDisk(Phone& phone, Player& player, int levels) {
     const std::string& folder = phone.options.engine.device.dataFolder;
     std::optional<BadDisk> badDisk(folder);
-    if (std::ofstream(folder + "/probe") << 'x' << std::flush)
-        throw std::runtime_error("the disk cannot be spoilt here");
     phone.Launch();
+    if (std::ofstream(folder + "/probe") << std::string(kSmallFileBytes + 1, 'x') << std::flush)
+        throw std::runtime_error("the disk cannot be spoilt here");
     player.WinLevels(levels);
 
     badDisk.reset();
@@ -181,11 +184,13 @@ void PlayWithHangingBackend(Phone& phone, Player& player, int levels) {
 }  // namespace
 
 const std::map<std::string, Hardship>& Hardships() {
-    static const std::map<std::string, Hardship> hardships{{"full-disk", PlayOnBadDisk<FullDisk>},
-                                                           {"read-only-disk", PlayOnBadDisk<ReadOnlyDisk>},
-                                                           {"no-sound", PlayWithoutSound},
-                                                           {"hanging-backend", PlayWithHangingBackend},
-                                                           {"hostile-files", PlayAmongHostileFiles}};
+    static const std::map<std::string, Hardship> hardships{
+        {"full-disk", PlayOnBadDisk<FileSizeLimit<0>>},
+        {"file-size-limit", PlayOnBadDisk<FileSizeLimit<kSmallFileBytes>>},
+        {"read-only-disk", PlayOnBadDisk<ReadOnlyDisk>},
+        {"no-sound", PlayWithoutSound},
+        {"hanging-backend", PlayWithHangingBackend},
+        {"hostile-files", PlayAmongHostileFiles}};
     return hardships;
 }
 

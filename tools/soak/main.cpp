@@ -53,7 +53,7 @@ void AddOptions(CLI::App& program, Phone& phone, Orders& orders) {
     program.require_subcommand(1)->fallthrough();
     program.option_defaults()->always_capture_default();
     AddGameOptions(program, phone.options);
-    program.add_option("--seed", orders.seed, "Where the chance of both game and player starts");
+    AddSeedOption(program, orders.seed, "Where the chance of both game and player starts");
     program.add_flag("--trace", phone.tracing, "Print every input");
     program.add_option("--draw-every", phone.drawInterval, "Draw every so many frames");
     program.add_option("--shot", orders.screenshot, "Draw the screen of a finding into this PNG file");
@@ -76,7 +76,7 @@ int Main(int argc, char** argv) {
     Orders orders;
     CLI::App program("Plays Lantern Tiles for a long time, and stops at the first thing that must never happen.");
     AddOptions(program, phone, orders);
-    CLI11_PARSE(program, argc, argv);
+    if (const auto exitCode = ParseArguments(program, argc, argv)) return *exitCode;
     phone.options.engine.seed = orders.seed;
 
     int result = 0;

@@ -6,6 +6,7 @@
 #include <glib.h>
 #include <nlohmann/json.hpp>
 
+#include "core/config/SettingForms.h"
 #include "core/language/LanguageConfig.h"
 #include "core/util/FileUtil.h"
 #include "core/util/JsonText.h"
@@ -68,6 +69,7 @@ Settings Settings::Parse(std::string_view text) {
     const json document = ParseObject(text);
     Settings settings;
     for (const auto& member : document.items()) Assign(settings, member.key(), member.value());
+    CheckSettingForms(settings);
     return settings;
 }
 

@@ -58,7 +58,8 @@ struct Settings {
     LANTERN_SETTINGS(LANTERN_DECLARE_SETTING)
 #undef LANTERN_DECLARE_SETTING
 
-    /// Reads one JSON object. Throws `SettingsError` on anything else, on an unknown key and on a wrong type.
+    /// Reads one JSON object. Throws `SettingsError` on anything else, on an unknown key, on a wrong type and on a
+    /// value out of the form that docs/settings.md gives it.
     static Settings Parse(std::string_view json);
     /// Reads a file, which must exist. Throws `SettingsError`.
     static Settings Load(const std::string& path);

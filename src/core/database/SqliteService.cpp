@@ -6,9 +6,11 @@
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/config/GameConfig.h"
 #include "core/util/FileUtil.h"
@@ -42,6 +44,13 @@ void RequireRegular(const std::string& path) {
     if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         throw SQLite::Exception("not a regular file", SQLITE_NOTADB);
     }
+}
+
+/// SQLite would make a new file readable by everyone. Made here first, it is the owner's alone, and so are its
+/// journals, which take its mode. What fails is left for SQLite to report.
+void CreatePrivately(const std::string& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (file >= 0) ::close(file);
 }
 
 bool MeansBadDisk(const SQLite::Exception& error) {
@@ -80,6 +89,7 @@ void SqliteService::OpenOrRenew(const std::string& path) {
 
 void SqliteService::Open(const std::string& path) {
     if (path != kInMemory) RequireRegular(path);
+    if (path != kInMemory) CreatePrivately(path);
     _connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     const std::string verdict = _connection->execAndGet("PRAGMA quick_check(1)").getString();
     if (verdict != "ok") throw SQLite::Exception(verdict, SQLITE_CORRUPT);

@@ -112,8 +112,13 @@ void FileUtil::Replace(const std::string& path, std::string_view bytes, Durabili
 }
 
 void FileUtil::MakePrivateFolder(const std::string& path) {
-    fs::create_directories(path);
-    fs::permissions(path, fs::perms::owner_all);
+    const fs::path folder(path);
+    std::error_code unknown;
+    if (folder.empty() || fs::is_directory(folder, unknown)) return;
+    if (folder.has_parent_path() && folder.parent_path() != folder) MakePrivateFolder(folder.parent_path());
+    // Made with its mode rather than changed afterwards, so that it is never open to others for a moment.
+    Check(::mkdir(folder.c_str(), S_IRWXU) == 0 || (errno == EEXIST && fs::is_directory(folder, unknown)), "make",
+          path);
 }
 
 std::string FileUtil::SetAside(const std::string& path) {

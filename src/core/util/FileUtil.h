@@ -39,7 +39,8 @@ struct FileUtil {
     /// new file. Only its owner can read the new one.
     static void Replace(const std::string& path, std::string_view bytes, Durability durability = Durability::Cached,
                         const FileCalls& calls = FileCalls::System());
-    /// Makes the folder with its parents, and closes it to everyone but its owner.
+    /// Makes the folder with its parents, each of them open to its owner only. A folder that exists keeps its mode: it
+    /// may be one that the player named, or the system's.
     static void MakePrivateFolder(const std::string& path);
     /// Keeps the file under the first free name of `path.damaged-1`, `-2`, ..., which it returns. Where the file system
     /// allows it, `path` stays too until the caller replaces it, so that a crash in between cannot make it vanish.

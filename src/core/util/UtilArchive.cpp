@@ -12,6 +12,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "core/util/FileUtil.h"
 #include "core/util/StringUtil.h"
 #include "core/util/Util.h"
 
@@ -93,7 +94,7 @@ void MakeFolders(const fs::path& folder, size_t& allowance) {
         ++missing;
     }
     Spend(missing * kBlock, allowance);
-    fs::create_directories(folder);
+    FileUtil::MakePrivateFolder(folder);
 }
 
 /// libzip compares the checksum on the read that reaches the end of the entry.
@@ -116,6 +117,8 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const fs::path& path, size_
     fs::remove(path);
     Spend(kBlock, allowance);
     try {
+        // Made empty as the player's data is, for its owner only; the copy keeps that mode.
+        FileUtil::Replace(path, "");
         Copy(entry.get(), path, allowance);
     } catch (...) {
         std::error_code ignored;
@@ -159,7 +162,7 @@ std::string Util::Decompress(std::string_view bytes, size_t limit) {
 void Util::UnZip(const std::string& zipPath, const std::string& folder, size_t limit) {
     const Archive archive = OpenArchive(zipPath);
     const fs::path target = folder.empty() ? fs::path(zipPath).replace_extension() : fs::path(folder);
-    fs::create_directories(target);
+    FileUtil::MakePrivateFolder(target);
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
     if (count > limit / kBlock) throw std::length_error("zip: it holds more entries than the limit allows");
     for (zip_uint64_t index = 0; index < count; ++index) ExtractEntry(archive.get(), index, target, limit);

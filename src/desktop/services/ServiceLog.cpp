@@ -1,5 +1,6 @@
 #include "desktop/services/ServiceLog.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
 #include "engine/host/Clock.h"
+#include "engine/host/Logger.h"
 #include "engine/host/RegularFile.h"
 
 namespace lantern {
@@ -29,6 +31,24 @@ bool IsRegular(int file) {
     return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+/// Writes all of `line`, or fails with the reason and takes back what it wrote, so that no line is ever cut: a full
+/// disk or a file-size limit can let a write through in part.
+bool WriteLine(int file, std::string_view line) {
+    const off_t start = lseek(file, 0, SEEK_END);
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = write(file, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int error = written == 0 ? EIO : errno;
+            if (start >= 0 && ftruncate(file, start) != 0) Logger::Warning("[ServiceLog] cannot take back a cut line");
+            errno = error;
+            return false;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 /// The file's size afterwards. A FIFO or a device in its place is refused rather than waited on or written to.
 std::size_t Append(const std::string& path, std::string_view line) {
     const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
@@ -36,7 +56,7 @@ std::size_t Append(const std::string& path, std::string_view line) {
         close(file);
         throw std::system_error(RegularFile::Refusal::NotRegular, path);
     }
-    const off_t size = file >= 0 && write(file, line.data(), line.size()) >= 0 ? lseek(file, 0, SEEK_CUR) : -1;
+    const off_t size = file >= 0 && WriteLine(file, line) ? lseek(file, 0, SEEK_CUR) : -1;
     const int error = errno;
     if (file >= 0) close(file);
     if (size < 0) throw std::system_error(error, std::generic_category(), path);

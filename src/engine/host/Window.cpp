@@ -76,6 +76,15 @@ Window::~Window() {
     SDL_GL_DeleteContext(_context);
 }
 
+void Window::ShowError(const std::string& title, const std::string& text) {
+    try {
+        const Video video;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    } catch (const NoDisplayError&) {
+        // Standard error is all there is then.
+    }
+}
+
 void Window::SetIcon(const Picture& icon) {
     auto pixels = icon.rgba;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,

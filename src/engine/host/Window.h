@@ -26,6 +26,10 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// Tells a desktop user why the game stops, in a box of its own titled `title`, and returns once they close it.
+    /// Without a display it does nothing, so that a run without one, such as the driver's, never waits for a click.
+    static void ShowError(const std::string& title, const std::string& text);
+
     void SetIcon(const Picture& icon);
     /// The GL context is current on the thread that made the window, until that thread releases it. Then one other
     /// thread at a time may make it current.
