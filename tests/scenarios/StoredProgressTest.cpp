@@ -17,7 +17,8 @@ protected:
     std::string Backup() const { return dataFolder.Path() + "/status.backup.json"; }
     Json Saved() const { return Json::parse(FileUtil::Read(Main())); }
     bool ShowsDeveloperText() {
-        for (const Json& text : State()["texts"]) {
+        const Json state = State();
+        for (const Json& text : state["texts"]) {
             if (text["text"].get<std::string>().starts_with("给开发看的文案")) return true;
         }
         return false;
