@@ -16,3 +16,7 @@ file(GLOB wrapper CONFIGURE_DEPENDS "${src}/ads/bridge/*.cpp" "${src}/ads/units/
 lantern_fuzzer(ad-message-fuzzer "${CMAKE_CURRENT_LIST_DIR}/AdMessageFuzzer.cpp" ${wrapper} "${src}/ads/JynAdSdk.cpp"
                "${src}/services/EventDic.cpp")
 target_link_libraries(ad-message-fuzzer PRIVATE lantern_core)
+
+file(GLOB status CONFIGURE_DEPENDS "${src}/core/status/*.cpp")
+lantern_fuzzer(status-fuzzer "${CMAKE_CURRENT_LIST_DIR}/StatusFuzzer.cpp" ${status})
+target_link_libraries(status-fuzzer PRIVATE lantern_core)
