@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,15 +81,73 @@ TEST_F(StatusTest, NamedAndGenericAccessShareTheirKeys) {
     EXPECT_EQ(StatusUtil::Hint(), 9);
     StatusUtil::Save("Hint", 4);
     EXPECT_EQ(StatusUtil::Hint(), 4);
+    StatusUtil::Save("Formed", 1);
     StatusUtil::Delete("Hint");
-    EXPECT_THAT(FileUtil::Read(Main()), Not(HasSubstr("Hint")));
+    StatusUtil::Delete("Formed");
+    EXPECT_THAT(FileUtil::Read(Main()), AllOf(HasSubstr("\"Hint\": 3"), Not(HasSubstr("Formed"))));
     EXPECT_EQ(StatusUtil::Hint(), 3);
 }
 
-TEST_F(StatusTest, WrongTypesReadAsDefaultsAndUnknownKeysSurvive) {
-    Overwrite(Main(), R"({"Hint": "9", "Shuffle": 4294967299, "Coin": 1.5, "UserActiveTime": -1, "MusicOn": 0,
-        "PlayerName": null, "InstallDate": "2026-02-30T00:00:00", "robotScore": {"1": 2, "x": 3},
-        "UnLockBgThemeIndexSet": [1, "2"], "Trophy": 12, "FromALaterVersion": {"a": [1]}})");
+TEST_F(StatusTest, AFileTheGameWroteReadsBackExactlyAndHoldsEveryKey) {
+    StatusUtil::SetLevelComplete(30);
+    Restart();
+    const std::string written = FileUtil::Read(Main());
+    EXPECT_EQ(StatusUtil::ToJson(), written);
+    EXPECT_THAT(written, HasSubstr("\"StatusFormat\": 2"));
+    StatusUtil::SetCoin(0);
+    EXPECT_EQ(FileUtil::Read(Main()), written);
+}
+
+TEST_F(StatusTest, AFileFromBeforeTheFormatsNeedNotHoldEveryKey) {
+    Overwrite(Main(), R"({"LevelComplete": 30, "FromALaterVersion": 1})");
+    EXPECT_EQ(StatusUtil::LevelComplete(), 30);
+    StatusUtil::SetCoin(5);
+    EXPECT_THAT(FileUtil::Read(Main()), AllOf(HasSubstr("\"StatusFormat\": 2"), HasSubstr("\"Hint\": 3"),
+                                              HasSubstr("\"FromALaterVersion\": 1")));
+    EXPECT_FALSE(fs::exists(Main() + ".damaged-1"));
+}
+
+/// Damage that leaves the file valid JSON, as one flipped bit or a hand's edit would.
+TEST_F(StatusTest, AFileThatParsesButDidNotComeWholeFromTheGameGivesWayToTheSecondCopy) {
+    StatusUtil::SetLevelComplete(30);
+    StatusUtil::SetrobotScore({{1, 5}});
+    Restart();
+    const std::string whole = FileUtil::Read(Main());
+    const auto damaged = [&](std::string_view from, std::string_view to) {
+        std::string text = whole;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string damages[] = {
+        damaged("\"LevelComplete\"", "\"Leve|Complete\""),
+        damaged("\"LevelComplete\": 30", "\"LevelComplete\": 30.0"),
+        damaged("\"LevelComplete\": 30", "\"LevelComplete\": 3e1"),
+        damaged("\"LevelComplete\": 30", "\"LevelComplete\": \"30\""),
+        damaged("\"LevelComplete\": 30", "\"LevelComplete\": 4294967326"),
+        damaged("\"MusicOn\": true", "\"MusicOn\": 1"),
+        damaged("\"InstallDate\": \"1970-01-01T00:00:00\"", "\"InstallDate\": \"1970-21-01T00:00:00\""),
+        damaged("\"UnLockBgThemeIndexSet\": [0]", "\"UnLockBgThemeIndexSet\": {}"),
+        damaged("\"robotScore\": {\"1\":5}", "\"robotScore\": {\"1\":null}"),
+        damaged("\"PlayerName\": \"\"", "\"PlayerName\": null"),
+        damaged("\"Hint\": 3,\n", ""),
+        damaged("\"StatusFormat\": 2", "\"StatusFormat\": \"2\""),
+    };
+    int number = 0;
+    for (const std::string& damage : damages) {
+        Overwrite(Main(), damage);
+        Overwrite(Backup(), whole);
+        Restart();
+        EXPECT_EQ(StatusUtil::LevelComplete(), 30) << damage;
+        EXPECT_EQ(FileUtil::Read(Main()), whole);
+        EXPECT_EQ(FileUtil::Read(Main() + ".damaged-" + std::to_string(++number)), damage);
+    }
+}
+
+TEST_F(StatusTest, WithoutAWholeCopyWhatStillReadsOfTheFileIsKept) {
+    const std::string damage = R"({"Hint": "9", "Shuffle": 4294967299, "Coin": 1.5, "UserActiveTime": -1,
+        "MusicOn": 0, "PlayerName": null, "InstallDate": "2026-02-30T00:00:00", "robotScore": {"1": 2, "x": 3},
+        "UnLockBgThemeIndexSet": [1, "2"], "Trophy": 12, "FromALaterVersion": {"a": [1]}})";
+    Overwrite(Main(), damage);
+    Overwrite(Backup(), "{\"Trophy\"");
     EXPECT_EQ(StatusUtil::Hint(), 3);
     EXPECT_EQ(StatusUtil::Shuffle(), 3);
     EXPECT_EQ(StatusUtil::Coin(), 0);
@@ -99,9 +158,54 @@ TEST_F(StatusTest, WrongTypesReadAsDefaultsAndUnknownKeysSurvive) {
     EXPECT_TRUE(StatusUtil::robotScore().empty());
     EXPECT_EQ(StatusUtil::UnLockBgThemeIndexSet(), IntSet{0});
     EXPECT_EQ(StatusUtil::Trophy(), 12);
+    EXPECT_EQ(FileUtil::Read(Main() + ".damaged-1"), damage);
+    EXPECT_EQ(FileUtil::Read(Backup() + ".damaged-1"), "{\"Trophy\"");
 
     StatusUtil::SetPlayerName("not UTF-8: \xff");
+    Restart();
+    EXPECT_EQ(StatusUtil::Trophy(), 12);
     EXPECT_THAT(FileUtil::Read(Main()), HasSubstr(R"("FromALaterVersion": {"a":[1]})"));
+    EXPECT_FALSE(fs::exists(Main() + ".damaged-2"));
+}
+
+TEST_F(StatusTest, StoredNumbersAreKeptWithinTheirRanges) {
+    constexpr int kMost = 1'000'000'000;
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    struct Case {
+        const char* key;
+        std::int64_t stored;
+        std::int64_t read;
+    };
+    const Case cases[] = {
+        {"LevelComplete", kLargest, kMost},
+        {"CurrentClassicLevelIndex", -1, 0},
+        {"HighestClassicLevelIndex", kLeast, 0},
+        {"Hint", -3, 0},
+        {"Coin", kLargest, kLargest},
+        {"Coin", -1, 0},
+        {"CurrentTutorialLevelIndex", kLargest, GameConfig::MaxTutorialLevelIndex + 1},
+        {"UserActiveTime", std::numeric_limits<std::uint32_t>::max(), kMost},
+        {"curTaskNum", kLeast, -1},
+        {"curTaskNum", kLargest, kMost},
+        {"CurrentLanguage", -2, -1},
+        {"TrophyIndex", 0, 1},
+        {"CurrentUseTileValueThemeIndex", -1, 0},
+        {"CurrentUseTileValueThemeIndex", kLargest, GameConfig::TileFrontThemeCount - 1},
+        {"CurrentTileBGThemeIndex", kLargest, GameConfig::TileCardThemeSkinCount - 1},
+        {"CurrentGameBgThemeIndex", kLeast, 0},
+        {"DataVersion", kLeast, kLeast},
+    };
+    for (const Case& stored : cases) {
+        Overwrite(Main(), fmt::format(R"({{"{}": {}}})", stored.key, stored.stored));
+        Restart();
+        EXPECT_EQ(StatusCodec::SplitObject(StatusUtil::ToJson()).value().at(stored.key), std::to_string(stored.read))
+            << stored.key << " " << stored.stored;
+    }
+    StatusUtil::SetLevelComplete(kLargest);
+    StatusUtil::SetFromJson("Hint", "-1");
+    EXPECT_EQ(StatusUtil::LevelComplete(), kMost);
+    EXPECT_EQ(StatusUtil::Hint(), 0);
 }
 
 TEST_F(StatusTest, ADamagedFileIsKeptAndTheSecondCopyTakesItsPlace) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "events/rewards/CoinBurst.h"
 #include "events/tasks/TaskDraw.h"
 #include "events/tasks/TaskManager.h"
+#include "events/tasks/TaskType.h"
 #include "support/CoreTest.h"
 
 namespace lantern {
@@ -107,6 +109,20 @@ TEST_F(Tasks, ATaskThatHasLeftTheTableIsForgotten) {
     Start();
     EXPECT_EQ(std::tuple(StatusUtil::curTaskCfgId(), StatusUtil::curTaskNum(), StatusUtil::curTaskIndex()),
               std::tuple(0, -1, 0));
+}
+
+TEST_F(Tasks, AMatchTaskForAFaceThatNoTileShowsAsksForAnotherAndKeepsItsCount) {
+    Begin(static_cast<int>(TaskType::MatchCard));
+    StatusUtil::SetcurTaskNum(2);
+    for (const int face : {0, -1, std::numeric_limits<int>::max(), 1000}) {
+        StatusUtil::SetcurTaskMatchCardId(face);
+        Restart();
+        Start();
+        EXPECT_THAT(StatusUtil::curTaskMatchCardId(),
+                    testing::AllOf(testing::Ge(1), testing::Le(static_cast<int>(GEnum::TileValue::SouthWind))))
+            << face;
+        EXPECT_EQ(StatusUtil::curTaskNum(), 2);
+    }
 }
 
 TEST_F(Tasks, WithNothingToDrawNoTaskStarts) {

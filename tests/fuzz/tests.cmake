@@ -18,3 +18,7 @@ lantern_fuzzer(ad-message-fuzzer "${CMAKE_CURRENT_LIST_DIR}/AdMessageFuzzer.cpp"
 target_link_libraries(ad-message-fuzzer PRIVATE lantern_core)
 
 lantern_fuzzer(regular-file-fuzzer "${CMAKE_CURRENT_LIST_DIR}/RegularFileFuzzer.cpp" "${src}/engine/host/RegularFile.cpp")
+
+file(GLOB status CONFIGURE_DEPENDS "${src}/core/status/*.cpp")
+lantern_fuzzer(status-fuzzer "${CMAKE_CURRENT_LIST_DIR}/StatusFuzzer.cpp" ${status})
+target_link_libraries(status-fuzzer PRIVATE lantern_core)

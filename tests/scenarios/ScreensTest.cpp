@@ -1,5 +1,6 @@
 // The launch screen, home and the play screen, through real touches.
 
+#include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include "board/flow/GameManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/status/StatusUtil.h"
+#include "engine/host/TemporaryFolder.h"
 #include "screens/home/PanelHome.h"
 #include "screens/hud/PanelGame.h"
 #include "support/BoardScenario.h"
@@ -107,8 +109,20 @@ TEST_F(Screens, TheRaceIsIntroducedOnceAndOnlyItsButtonAnswers) {
 }
 
 TEST_F(Screens, WithoutALevelTheNoticeLeadsHomeAndPlayStaysThere) {
+    namespace fs = std::filesystem;
+    // The shipped content but for the first level, linked file by file.
+    const fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path() / "content";
+    const TemporaryFolder content;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
+        const fs::path link = content.Path() / fs::relative(entry.path(), shipped);
+        if (entry.is_directory()) {
+            fs::create_directory(link);
+        } else if (entry.path() != shipped / "levels/easylevel/level_0.bytes") {
+            fs::create_symlink(entry.path(), link);
+        }
+    }
+    options.engine.contentFolder = content.Path();
     Given("IsCompleteTutorial", true);
-    Given("CurrentClassicLevelIndex", -1);
     Launch();
     Tap("BtnTop");
     Tap("BtnPlay");
@@ -116,7 +130,7 @@ TEST_F(Screens, WithoutALevelTheNoticeLeadsHomeAndPlayStaysThere) {
     EXPECT_THAT(Panels(), ElementsAre("PanelHome", "PanelPopCommon"));
 
     Tap("BtnTop");
-    StatusUtil::SetCurrentClassicLevelIndex(0);
+    StatusUtil::SetCurrentClassicLevelIndex(1);
     Tap("BtnPlay");
     AwaitBoard();
     EXPECT_THAT(Panels(), ElementsAre("PanelGame"));

@@ -1,8 +1,11 @@
 #include "soak/Hardships.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <linux/capability.h>
 #include <netinet/in.h>
@@ -15,7 +18,9 @@
 #include "core/config/GameConfig.h"
 #include "core/lifecycle/DataFolder.h"
 #include "core/status/StatusFile.h"
+#include "core/status/StatusSchema.h"
 #include "core/status/StatusUtil.h"
+#include "core/util/FileUtil.h"
 #include "engine/audio/Audio.h"
 #include "soak/Descriptor.h"
 #include "support/HostileFiles.h"
@@ -181,6 +186,54 @@ void PlayWithHangingBackend(Phone& phone, Player& player, int levels) {
     ExpectLevelsComplete(levels, "after a restart");
 }
 
+/// Each kind of stored index, count and id at once, in maps and lists too.
+Json WithEveryNumberAt(const Json& value, std::int64_t extreme) {
+    if (value.is_number_integer()) return extreme;
+    Json result = value;
+    if (value.is_structured()) {
+        for (Json& member : result) member = WithEveryNumberAt(member, extreme);
+    }
+    return result;
+}
+
+void ExpectCountsOfAPlayer(std::int64_t extreme) {
+    const int counts[] = {StatusUtil::LevelComplete(),
+                          StatusUtil::CurrentClassicLevelIndex(),
+                          StatusUtil::HighestClassicLevelIndex(),
+                          StatusUtil::Coin(),
+                          StatusUtil::Hint(),
+                          StatusUtil::Shuffle(),
+                          StatusUtil::HustleScore(),
+                          StatusUtil::HustleLevel()};
+    if (std::ranges::any_of(counts, [](int count) { return count < 0; }))
+        throw Finding("after a start with every stored number at {}, a count is below 0", extreme);
+}
+
+/// Starts from a status file whose numbers are all at one 32-bit extreme, and then at the next.
+void PlayFromExtremeNumbers(Phone& phone, Player& player, int levels) {
+    const std::string folder = phone.options.engine.device.dataFolder;
+    phone.Launch();
+    player.WinLevels(1);
+    phone.Quit();
+    // A file that the game wrote, with every key in it.
+    const Json saved = Json::parse(FileUtil::Read(folder + "/" + StatusFile::kName));
+    for (const std::int64_t extreme :
+         {std::int64_t{-1}, std::int64_t{std::numeric_limits<int>::min()},
+          std::int64_t{std::numeric_limits<int>::max()}, std::int64_t{std::numeric_limits<std::uint32_t>::max()}}) {
+        phone.Quit();
+        Json stored = WithEveryNumberAt(saved, extreme);
+        // Kept, or the file would be damaged and no number of it read.
+        stored[StatusSchema::kFormatKey] = StatusSchema::kFormat;
+        // The player counts wins by it, and at its ceiling it holds still.
+        stored["LevelComplete"] = saved["LevelComplete"];
+        FileUtil::Replace(folder + "/" + StatusFile::kName, stored.dump());
+        fs::remove(folder + "/" + StatusFile::kBackupName);
+        phone.Launch();
+        player.WinLevels(levels);
+        ExpectCountsOfAPlayer(extreme);
+    }
+}
+
 }  // namespace
 
 const std::map<std::string, Hardship>& Hardships() {
@@ -190,7 +243,8 @@ const std::map<std::string, Hardship>& Hardships() {
         {"read-only-disk", PlayOnBadDisk<ReadOnlyDisk>},
         {"no-sound", PlayWithoutSound},
         {"hanging-backend", PlayWithHangingBackend},
-        {"hostile-files", PlayAmongHostileFiles}};
+        {"hostile-files", PlayAmongHostileFiles},
+        {"extreme-numbers", PlayFromExtremeNumbers}};
     return hardships;
 }
 

@@ -1,6 +1,9 @@
 #include "board/items/ItemManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "board/flow/LevelReport.h"
 #include "core/GEvents.h"
@@ -27,6 +30,11 @@ constexpr std::array<ItemKind, 5> kKinds{{
     {"trophy"},
 }};
 
+/// Held at the limits of a stored count instead of overflowing.
+int SumOf(int stored, int count) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{stored} + count, 0, std::numeric_limits<int>::max()));
+}
+
 const ItemKind& KindOf(GEnum::ItemType type) {
     return kKinds.at(static_cast<size_t>(type));
 }
@@ -40,7 +48,7 @@ int ItemManager::GetItemCount(GEnum::ItemType type) const {
 
 void ItemManager::AddItemCount(GEnum::ItemType type, int count, std::string_view way) {
     const ItemKind& kind = KindOf(type);
-    if (kind.count) kind.setCount(kind.count() + count);
+    if (kind.count) kind.setCount(SumOf(kind.count(), count));
     EventDic facts = LevelReport::CurrentLevel();
     facts.Set(GAnalyticKey::ParamAmount, count);
     facts.Set(GAnalyticKey::ParamItem, kind.name);

@@ -27,6 +27,10 @@ std::optional<StatusCodec::Members> ReadMembers(const std::string& path, std::st
     return StatusCodec::SplitObject(image);
 }
 
+bool IsWhole(StatusCodec::Members& members, StatusFile::Check check) {
+    return !check || check(members);
+}
+
 bool SetAside(const std::string& path) {
     return Attempt([&] {
         const std::string aside = FileUtil::SetAside(path);
@@ -46,23 +50,27 @@ StatusFile::StatusFile(const std::string& folder, const FileCalls& calls)
 
 StatusFile::~StatusFile() = default;
 
-StatusCodec::Members StatusFile::Read() {
+StatusCodec::Members StatusFile::Read(Check check) {
     if (!FileUtil::Exists(_path)) return {};
     std::string image;
     auto members = ReadMembers(_path, image);
-    return members ? std::move(*members) : Recover();
+    return members && IsWhole(*members, check) ? std::move(*members) : Recover(std::move(members), check);
 }
 
-StatusCodec::Members StatusFile::Recover() {
+StatusCodec::Members StatusFile::Recover(std::optional<StatusCodec::Members> left, Check check) {
     _isDamaged = true;
-    std::string image;
-    std::optional<StatusCodec::Members> members;
     if (FileUtil::Exists(_backupPath)) {
-        members = ReadMembers(_backupPath, image);
-        if (!members) SetAside(_backupPath);
+        std::string image;
+        auto backup = ReadMembers(_backupPath, image);
+        if (backup && IsWhole(*backup, check)) {
+            ReplaceFile(image);
+            return std::move(*backup);
+        }
+        SetAside(_backupPath);
+        if (!left) left = std::move(backup);
     }
-    ReplaceFile(members ? image : "{}\n");
-    return members.value_or(StatusCodec::Members());
+    // Whatever still reads of the newer copy is better than the defaults; the damaged files are kept as they were.
+    return left.value_or(StatusCodec::Members());
 }
 
 void StatusFile::ReplaceFile(const std::string& image) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/status/StatusCodec.h"
@@ -21,15 +22,21 @@ public:
     StatusFile(const std::string& folder, const FileCalls& calls);
     ~StatusFile();
 
-    /// What the file holds; what the second copy holds if the file is damaged; nothing if both are, or on a first run.
-    StatusCodec::Members Read();
+    /// Drops what is damaged from members that were read, and tells whether they were whole.
+    using Check = bool (*)(StatusCodec::Members& members);
+
+    /// What the file holds; what the second copy holds if the file is damaged; if both are, what `check` left of the
+    /// newer one that is an object; nothing on a first run.
+    StatusCodec::Members Read(Check check);
+    /// Both copies were damaged, and what was left of them has not been written yet.
+    bool IsDamaged() const { return _isDamaged; }
     /// Returns when the file has been replaced. The second copy follows on its own thread.
     void Write(std::string image);
     /// Finishes the second copy. Later writes are dropped.
     void Close();
 
 private:
-    StatusCodec::Members Recover();
+    StatusCodec::Members Recover(std::optional<StatusCodec::Members> left, Check check);
     void ReplaceFile(const std::string& image);
 
     std::string _path;

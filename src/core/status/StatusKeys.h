@@ -3,7 +3,8 @@
 /// Every value the game keeps of a player, as KEY(type, name, first-run default).
 ///
 /// This list is part of the file format (docs/status-file.md). Saves of earlier versions are read with it, so a key's
-/// name, type and default never change. A new line here gives the key its accessors and its place in the file.
+/// name, type and default never change. A new line here gives the key its accessors and its place in the file. Files
+/// of format 2 hold every key of this list; one added later is missing from them, so it needs a format of its own.
 #define LANTERN_STATUS_KEYS(KEY)                                      \
     /* Launches, versions and active time */                          \
     KEY(bool, IsNewPlayer, true)                                      \

@@ -2,8 +2,11 @@
 
 namespace lantern {
 
-StatusStore::StatusStore(const std::string& folder, const FileCalls& calls) : _file(folder, calls) {
-    for (auto& [key, json] : _file.Read()) SlotOf(key)._json = std::move(json);
+StatusStore::StatusStore(const std::string& folder, const FileCalls& calls, StatusFile::Check check)
+    : _file(folder, calls) {
+    for (auto& [key, json] : _file.Read(check)) SlotOf(key)._json = std::move(json);
+    // This write sets the damaged file aside, so that the next start does not find it again.
+    if (_file.IsDamaged()) Write();
 }
 
 void StatusStore::Delete(std::string_view key) {

@@ -30,7 +30,9 @@ public:
         std::any _value;
     };
 
-    explicit StatusStore(const std::string& folder, const FileCalls& calls = FileCalls::System());
+    /// With a `check`, a file that it finds damaged is replaced by the second copy, or by what it left of them.
+    explicit StatusStore(const std::string& folder, const FileCalls& calls = FileCalls::System(),
+                         StatusFile::Check check = nullptr);
 
     /// A key that is absent or holds another type takes the default, which reaches the disk with the next write.
     template <class T>

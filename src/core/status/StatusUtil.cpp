@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/status/StatusCodec.h"
+#include "core/status/StatusSchema.h"
 #include "core/status/StatusStore.h"
 #include "engine/host/Device.h"
 #include "engine/host/RunInstance.h"
@@ -23,7 +24,9 @@ const std::string& DataFolder() {
 }
 
 struct RunStatus {
-    StatusStore store{DataFolder()};
+    RunStatus() { StatusSchema::Complete(store); }
+
+    StatusStore store{DataFolder(), FileCalls::System(), &StatusSchema::Clean};
     /// Spares the listed keys the search by name.
     StatusStore::Slot* slots[static_cast<size_t>(Key::Count)] = {};
 };
@@ -41,7 +44,7 @@ template <class T>
 void SaveDecoded(std::string_view key, std::string_view json) {
     const std::optional<T> value = StatusCodec::Decode<T>(json);
     if (!value) throw std::invalid_argument("not a value of the status key " + std::string(key));
-    StatusUtil::Save(key, *value);
+    StatusUtil::Save(key, StatusSchema::Bounded(key, *value));
 }
 
 }  // namespace
@@ -54,7 +57,7 @@ void SaveDecoded(std::string_view key, std::string_view json) {
         return ReadListed(Key::Name, #Name, &StatusConfig::Name); \
     }                                                             \
     void StatusUtil::Set##Name(const Type& value) {               \
-        Save(#Name, value);                                       \
+        Save(#Name, StatusSchema::Bounded(#Name, value));         \
     }
 LANTERN_STATUS_KEYS(LANTERN_DEFINE_KEY)
 #undef LANTERN_DEFINE_KEY
@@ -80,6 +83,11 @@ LANTERN_STATUS_TYPES(LANTERN_INSTANTIATE)
 #undef LANTERN_INSTANTIATE
 
 void StatusUtil::Delete(std::string_view key) {
+    // A listed key stays in the file, where its absence would be damage.
+#define LANTERN_RESET_KEY(Type, Name, initial) \
+    if (key == #Name) return Set##Name(StatusConfig::Name());
+    LANTERN_STATUS_KEYS(LANTERN_RESET_KEY)
+#undef LANTERN_RESET_KEY
     Cache().Delete(key);
 }
 

@@ -34,6 +34,7 @@ struct StatusUtil {
     static T Load(std::string_view key, const T& defaultValue);
     template <class T>
     static void Save(std::string_view key, const T& value);
+    /// A listed key takes its default instead, since every file the game writes holds it.
     static void Delete(std::string_view key);
 
     /// One JSON object of every key with its value, the account token included: not for logs.

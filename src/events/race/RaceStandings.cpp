@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <tuple>
+#include <utility>
 
 #include "core/config/GameConfig.h"
 #include "core/status/StatusBatch.h"
@@ -42,7 +43,10 @@ int RaceMoment::FinishBatch() const {
 }
 
 RaceStandings RaceStandings::Load() {
-    return {StatusUtil::robotScore(), StatusUtil::robotName(),          StatusUtil::robotFlag(),
+    IntMap<int> scores = StatusUtil::robotScore();
+    // An opponent's points on a damaged disk are still a place in the race.
+    for (auto& [id, points] : scores) points = std::clamp(points, 0, kRaceGoal);
+    return {std::move(scores),        StatusUtil::robotName(),          StatusUtil::robotFlag(),
             StatusUtil::robotTimer(), StatusUtil::HustleCompleteTime(), StatusUtil::HustleFinishBatch()};
 }
 

@@ -20,6 +20,8 @@ namespace {
 
 /// The stored count between one task's end and the next one's start.
 constexpr int kNoTask = -1;
+/// A match task asks for one of the faces from 1 to this one.
+constexpr int kLastTaskFace = static_cast<int>(GEnum::TileValue::SouthWind);
 
 int ProgressOf(const GEvent_UpdateDailyTask& event, TaskType type) {
     const bool won = event.levelComplete >= 1;
@@ -67,6 +69,12 @@ void TaskManager::Init() {
     }
     // An update may have taken the stored task out of the table.
     if (StatusUtil::curTaskCfgId() != 0 && !GetCurTaskCfg()) ResetStoredTask();
+    // A face that no tile shows would leave the task undone for good.
+    const DailytaskTemplate* task = GetCurTaskCfg();
+    const int face = StatusUtil::curTaskMatchCardId();
+    if (task && static_cast<TaskType>(task->taskType) == TaskType::MatchCard && (face < 1 || face > kLastTaskFace)) {
+        StatusUtil::SetcurTaskMatchCardId(GetRandomTileValue());
+    }
 }
 
 bool TaskManager::EnableTask() const {
@@ -93,7 +101,7 @@ const DailytaskTemplate* TaskManager::CreateCurTaskCfg() const {
 }
 
 int TaskManager::GetRandomTileValue() const {
-    std::vector<int> faces(static_cast<std::size_t>(GEnum::TileValue::SouthWind));
+    std::vector<int> faces(kLastTaskFace);
     std::iota(faces.begin(), faces.end(), 1);
     return Util::RandomSort(std::move(faces)).front();
 }
