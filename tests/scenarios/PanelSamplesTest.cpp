@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/config/ResourceNames.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageService.h"
 #include "drive/PanelSamples.h"
@@ -156,6 +157,15 @@ TEST_F(PanelCatalogueTest, EveryPanelHasASample) {
         if (panel) shipped.insert(ComponentTypes::NameOf(*panel));
     }
     EXPECT_EQ(shipped, sampled);
+}
+
+/// Code and layouts ask for these by name, so each must build by itself, above whatever is open.
+TEST_F(PanelCatalogueTest, EveryLayoutOfTheCatalogueBuilds) {
+    Launch();
+    for (const ResourceNames::Bundle& bundle : ResourceNames::Bundles()) {
+        if (bundle.AssetKind != ResourceNames::Kind::Layout) continue;
+        for (const std::string& layout : bundle.Assets) Do("show {}", layout);
+    }
 }
 
 }  // namespace
