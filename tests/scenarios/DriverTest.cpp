@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/util/FileUtil.h"
 #include "engine/resources/Picture.h"
 #include "engine/resources/Resources.h"
 #include "support/Scenario.h"
@@ -38,6 +39,29 @@ TEST_F(DriverTest, EachDrawnFrameIsMeasuredInEveryWay) {
         for (const double each : answer[measure]) EXPECT_GE(each, 0) << measure;
     }
     EXPECT_GT(answer["floorMs"].get<double>(), 0);
+}
+
+TEST_F(DriverTest, ARectangleIsWhatShowsOfItThroughMasksAndTheScreen) {
+    Launch();
+    // Two halves of one button: one cut by a mask, one by the screen's right edge. A phone 1080 wide has one pixel to
+    // a unit, and a layout's y runs up from the middle of the screen.
+    const std::string layout = dataFolder.Path() + "/halves.xml";
+    FileUtil::Replace(layout, R"(<Object name="Halves" anchor="stretch">
+      <Object name="Window" size="400 200"><Mask/>
+        <Object name="BtnMasked" pos="200 0" size="200 200"><Image color="#ffffff" raycastTarget="true"/><Button/></Object>
+      </Object>
+      <Object name="BtnAtTheEdge" anchor="right" pos="0 400" size="200 100">
+        <Image color="#ffffff" raycastTarget="true"/><Button/>
+      </Object>
+    </Object>)");
+    Do("show {}", layout);
+    Do("wait 0.1");
+
+    std::map<std::string, Json> rects;
+    const Json state = State();
+    for (const Json& button : state["buttons"]) rects[button["name"]] = button["rect"];
+    EXPECT_EQ(rects["BtnMasked"], Json({640, 860, 100, 200}));
+    EXPECT_EQ(rects["BtnAtTheEdge"], Json({980, 510, 100, 100}));
 }
 
 TEST_F(DriverTest, ASecondCopyLeavesTheDataFolderAlone) {

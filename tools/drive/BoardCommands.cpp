@@ -4,6 +4,7 @@
 #include "board/tiles/CellTile.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "drive/OnScreen.h"
 #include "drive/Reach.h"
 #include "engine/scene/Scene.h"
 
@@ -11,7 +12,7 @@ namespace lantern {
 
 namespace {
 
-Json Describe(const CellTile& tile, const HitTest& hitTest) {
+Json Describe(const CellTile& tile, const HitTest& hitTest, const OnScreen& onScreen) {
     const TilePos pos = tile.GetTilePos();
     const Vec2 centre = Scene::Instance().WorldToScreen(tile.Object().WorldPosition());
     return {{"pos", {pos.x, pos.y, pos.z}},
@@ -20,7 +21,8 @@ Json Describe(const CellTile& tile, const HitTest& hitTest) {
             {"enabled", tile.GetEnable()},
             {"selected", tile.GetSelectState()},
             {"down", !tile.ShowsFront()},
-            {"at", PointToJson(PointThatPresses(tile.Object(), hitTest).value_or(centre))}};
+            {"at", PointToJson(PointThatPresses(tile.Object(), hitTest).value_or(centre))},
+            {"rect", RectToJson(onScreen.Visible(tile.Object()))}};
 }
 
 void ReportBoard(Json& state) {
@@ -29,7 +31,8 @@ void ReportBoard(Json& state) {
     state["score"] = ComboManager::Instance().GetTotalScore();
     state["combo"] = ComboManager::Instance().Combo();
     const HitTest hitTest;
-    for (const auto& [pos, tile] : board->Tiles()) state["tiles"].push_back(Describe(*tile, hitTest));
+    const OnScreen onScreen;
+    for (const auto& [pos, tile] : board->Tiles()) state["tiles"].push_back(Describe(*tile, hitTest, onScreen));
 }
 
 }  // namespace

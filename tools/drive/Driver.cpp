@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #include "drive/Commands.h"
 #include "engine/host/Application.h"
 
@@ -77,6 +79,14 @@ void Driver::Record(const std::string& list, Json entry) {
 Json PointToJson(Vec2 screenPoint) {
     const Vec2 point = FlipVertically(screenPoint);
     return {std::lround(point.x), std::lround(point.y)};
+}
+
+Json RectToJson(const std::optional<Rect>& screenRect) {
+    if (!screenRect || screenRect->Empty()) return {0, 0, 0, 0};
+    const Vec2 topLeft = glm::floor(FlipVertically({screenRect->min.x, screenRect->max.y}));
+    const Vec2 bottomRight = glm::ceil(FlipVertically({screenRect->max.x, screenRect->min.y}));
+    const Vec2 size = bottomRight - topLeft;
+    return {std::lround(topLeft.x), std::lround(topLeft.y), std::lround(size.x), std::lround(size.y)};
 }
 
 }  // namespace lantern

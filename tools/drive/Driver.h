@@ -48,5 +48,8 @@ private:
 
 /// A screen point as the driver reports it: [X, Y], whole window pixels from the top left.
 Json PointToJson(Vec2 screenPoint);
+/// A screen rectangle as the driver reports it: [x, y, width, height], whole window pixels from the top left, the
+/// pixels it touches at all; [0, 0, 0, 0] for nothing.
+Json RectToJson(const std::optional<Rect>& screenRect);
 
 }  // namespace lantern

@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "drive/OnScreen.h"
 #include "drive/Reach.h"
 #include "engine/input/Input.h"
 
@@ -39,8 +40,11 @@ Input& FocusedInput() {
 
 void ReportButtons(Json& state) {
     state["buttons"] = Json::array();
+    const OnScreen onScreen;
     for (const ReachableButton& button : ReachableButtons()) {
-        state["buttons"].push_back({{"name", button.object->Name()}, {"at", PointToJson(button.screenPoint)}});
+        state["buttons"].push_back({{"name", button.object->Name()},
+                                    {"at", PointToJson(button.screenPoint)},
+                                    {"rect", RectToJson(onScreen.Visible(*button.object))}});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "drive/OnScreen.h"
 #include "drive/PanelSamples.h"
 #include "engine/resources/Layout.h"
 #include "engine/resources/Resources.h"
@@ -41,23 +42,25 @@ void Show(const std::string& layout) {
     }
 }
 
-void ReportTextsOf(const Component* holder, Json& texts) {
+void ReportTextsOf(const Component* holder, const OnScreen& onScreen, Json& texts) {
     if (!holder) return;
     for (Text* text : holder->Object().GetComponentsInChildren<Text>()) {
         if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
         auto* fitted = dynamic_cast<ShrinkText*>(text);
         texts.push_back({{"name", text->Object().Name()},
                          {"text", fitted ? fitted->ShownText() : text->GetText()},
-                         {"cut", fitted ? fitted->IsCut() : text->Layout().IsCut()}});
+                         {"cut", fitted ? fitted->IsCut() : text->Layout().IsCut()},
+                         {"rect", RectToJson(onScreen.Visible(*text))}});
     }
 }
 
 void ReportPanels(Json& state) {
     for (const UIPanel* panel : UIKit::GetOpenPanels()) state["panels"].push_back(ComponentTypes::NameOf(*panel));
     state["blocked"] = !UIKit::IsPointEnabled();
-    ReportTextsOf(UIKit::GetTopPanel(), state["texts"]);
-    ReportTextsOf(ToastManager::Instance().Toast(), state["texts"]);
-    ReportTextsOf(ToastManager::Instance().Loading(), state["texts"]);
+    const OnScreen onScreen;
+    ReportTextsOf(UIKit::GetTopPanel(), onScreen, state["texts"]);
+    ReportTextsOf(ToastManager::Instance().Toast(), onScreen, state["texts"]);
+    ReportTextsOf(ToastManager::Instance().Loading(), onScreen, state["texts"]);
 }
 
 }  // namespace
