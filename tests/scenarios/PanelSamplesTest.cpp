@@ -4,6 +4,7 @@
 #include "core/config/ResourceNames.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageService.h"
+#include "drive/OnScreen.h"
 #include "drive/PanelSamples.h"
 #include "engine/controls/Button.h"
 #include "engine/input/HitTest.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "support/Scenario.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/ShrinkText.h"
 
 namespace lantern {
 namespace {
@@ -21,12 +21,12 @@ constexpr float kSmallestTouchTarget = 120;
 constexpr float kTolerance = 1;
 
 void ExpectWholeTexts(const SceneObject& panel, std::string_view language) {
+    const OnScreen onScreen;
     for (Text* text : panel.GetComponentsInChildren<Text>()) {
         if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
         const std::string& words = text->GetText();
         const std::string where = fmt::format("{}, {}: {}", language, text->Object().Name(), words);
-        auto* fitted = dynamic_cast<ShrinkText*>(text);
-        EXPECT_FALSE(fitted ? fitted->IsCut() : text->Layout().IsCut()) << where;
+        EXPECT_FALSE(IsCut(*text, onScreen)) << where;
         EXPECT_FALSE(text->Layout().missingGlyph) << where;
         EXPECT_EQ(words.find_first_of("{}"), std::string::npos) << "unfilled placeholder in " << where;
     }
