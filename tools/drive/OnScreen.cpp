@@ -62,7 +62,8 @@ std::optional<Rect> OnScreen::Visible(Graphic& graphic) const {
 
 bool OnScreen::Clipped(Graphic& graphic) const {
     const auto drawn = Drawn(graphic);
-    if (!drawn) return false;
+    // Scaled to nothing, as at the start of a pop, it shows nothing that could be cut.
+    if (!drawn || drawn->Empty()) return false;
     const auto visible = Visible(graphic);
     if (!visible) return true;
     const Vec2 lost = glm::max(visible->min - drawn->min, drawn->max - visible->max);
