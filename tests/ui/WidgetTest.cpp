@@ -84,6 +84,34 @@ TEST_F(TextBaseTest, ItStepsDownOnceAndThenEndsInVisibleDots) {
     EXPECT_FALSE(text.IsCut());
 }
 
+TEST_F(TextBaseTest, LabelsOfOneGroupTakeTheSizeThatTheLongestNeeds) {
+    SceneObject& row = Build(R"(<Object size="900 100">
+      <TextSizeGroup Members="Short Long"/>
+      <TextBase name="Short" fontType="btn_large" size="400 90" text="Play"/>
+      <TextBase name="Long" fontType="btn_large" size="400 90" text="Play"/>
+      <TextBase name="Apart" fontType="btn_large" size="400 90" text="Play"/>
+    </Object>)");
+    const auto sizes = [&row] {
+        std::vector<int> sizes;
+        for (const char* name : {"Short", "Long", "Apart"}) {
+            sizes.push_back(row.Search(name)->GetComponent<TextBase>()->Layout().fontSize);
+        }
+        return sizes;
+    };
+    auto& longest = *row.Search("Long")->GetComponent<TextBase>();
+    EXPECT_THAT(sizes(), ElementsAre(80, 80, 80));
+    longest.SetText("Play the next level");
+    EXPECT_THAT(sizes(), ElementsAre(56, 56, 80));
+    // A label that is hidden, or that the group does not list, has no say.
+    longest.Object().SetActive(false);
+    EXPECT_EQ(sizes()[0], 80);
+    longest.Object().SetActive(true);
+    row.Search("Apart")->GetComponent<TextBase>()->SetText("Play the next level");
+    EXPECT_THAT(sizes(), ElementsAre(56, 56, 56));
+    longest.SetText("Play");
+    EXPECT_THAT(sizes(), ElementsAre(80, 80, 56));
+}
+
 TEST_F(TextBaseTest, OnlyATapOnTheLinkOpensIt) {
     std::vector<std::string> opened;
     Application::Instance().OpeningUrl.Add(Owner::Run(), [&](const std::string& url) { opened.push_back(url); });
