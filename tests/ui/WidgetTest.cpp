@@ -2,6 +2,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/host/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TexelFile.h"
 #include "engine/scene/GridLayout.h"
 #include "services/Seam.h"
 #include "support/UiTest.h"
@@ -192,6 +194,39 @@ TEST_F(ButtonTest, AGreyButtonKeepsItsSizeAndStillCountsTaps) {
     button.RefreshBtnConfig({.BtnType = BtnType::BtnIconPrimaryLarge});
     button.SetInteractableType(true);
     EXPECT_FALSE(button.ImgTitleIcon->Object().ActiveSelf()) << "an icon without a sprite is a solid block";
+}
+
+/// Relative luminance, of which contrast ratios are reckoned.
+double Luminance(double r, double g, double b) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+/// The lightest of the face that a label of one or two lines stands on, between the ornaments at the ends.
+double LightestFace(const Sprite& sprite) {
+    const Texels face = TexelFile(sprite.file).ReadPicture();
+    const float perUnit = static_cast<float>(face.width) / sprite.size.x;
+    double lightest = 0;
+    for (int y = static_cast<int>(28 * perUnit); y < static_cast<int>(132 * perUnit); ++y) {
+        for (int x = face.width / 5; x < face.width * 4 / 5; ++x) {
+            const auto& [r, g, b, a] = face.At(x, y);
+            if (a < 255) continue;
+            lightest = std::max(lightest, Luminance(r / 255.0, g / 255.0, b / 255.0));
+        }
+    }
+    return lightest;
+}
+
+TEST_F(ButtonTest, AGreyButtonsLabelStandsOutFromItsFaceByFourAndAHalfToOne) {
+    // The label's gradient runs from white down to this pale gold.
+    const Color label = UIConfig::ColorOf(ColorType::TextGradientBottom).value();
+    const double text = Luminance(label.r, label.g, label.b);
+    button.SetInteractableType(false);
+    for (const BtnType type : {BtnType::BtnPrimary, BtnType::BtnPrimaryLarge}) {
+        button.RefreshBtnType(type);
+        const Sprite& face = *button.ImgBtnBg->GetSprite();
+        EXPECT_GE((text + 0.05) / (LightestFace(face) + 0.05), 4.5) << face.name;
+    }
 }
 
 TEST_F(ButtonTest, ItPulsesWhileAVideoIsReadyAndNotWhileHeld) {
