@@ -126,6 +126,13 @@ TEST_F(DrawingTest, LayoutsComeOutAsPixels) {
          {{0, 0, {255, 0, 255, 255}}}},
         {R"(<Image color="#f00" sortingOrder="1"><Image name="b"/></Image>)", {{0, 0, kRed}}},
         {R"(<Image size="300"><CanvasGroup alpha="0.5"/></Image>)", {{0, 0, {128, 128, 128, 255}}, {-101, 0, kBlack}}},
+        // An overlay is drawn after its layer's later children; without a layer, in its place.
+        {R"(<Object><OverlayLayer/><Image name="r" color="#f00"><Image name="o" size="20" color="#0f0"><Overlay/></Image></Image>
+            <Image name="b" size="60" color="#00f"/></Object>)",
+         {{0, 0, kGreen}, {20, 0, kBlue}, {40, 40, kRed}}},
+        {R"(<Object><Image name="r" color="#f00"><Image name="o" size="20" color="#0f0"><Overlay/></Image></Image>
+            <Image name="b" size="60" color="#00f"/></Object>)",
+         {{0, 0, kBlue}}},
         {R"(<Mask size="20" pos="50 0"><Image name="b" size="300"/></Mask>)", {{40, 9, kWhite}, {39, 9, kBlack}}},
         {R"(<Image><Shadow effectColor="#0f0" effectDistance="9 -9"/></Image>)", {{0, 0, kWhite}, {55, -55, kGreen}}},
         {R"(<Image material="m/tint"/>)", {{0, 0, kBlue}}},

@@ -53,12 +53,14 @@ public:
     static GameHud* FindHud();
 
     // The rest is passed on to the `GameController`, which describes it. Before the first level the `CanUse` tests
-    // are false, the cancels and the theme refresh do nothing, and all else throws `std::logic_error`.
+    // are false, the cancels, the theme refresh and the refit do nothing, and all else throws `std::logic_error`.
 
     bool IsTutorial() const;
     int GetTileCount() const;
     int GetMatchCount() const;
     void RefreshTileTheme();
+    /// The room that the screen leaves the board has changed.
+    void RefitBoard();
 
     bool CanUseHint() const;
     bool HavaHintPath() const;

@@ -29,6 +29,10 @@ void GameManager::RefreshTileTheme() {
     if (_gameController) _gameController->RefreshTileTheme();
 }
 
+void GameManager::RefitBoard() {
+    if (_gameController && _gameController->IsDealt()) _gameController->RefitBoard();
+}
+
 void GameManager::CancelSelectAndDrag() {
     if (_gameController) _gameController->CancelSelectAndDrag();
 }

@@ -66,6 +66,8 @@ public:
     /// The tiles fly in. Without `autoStart` it is the late start of a board that was laid out hidden.
     void PlayStartGameAni(bool autoStart);
     void ResetTileSortingLayer();
+    /// The tile container has changed size: once every tile is at rest, they are sized and placed anew in it.
+    Task RefitBoard();
 
     // Selection and dragging (GameControllerSelect.cpp)
 
@@ -157,6 +159,9 @@ private:
     void ResetData();
 
     Task CalculateTileLayout(bool autoStart, std::function<void(bool)> callBack);
+    /// Sizes the tiles for a board of `counts` in the tile container.
+    void FitTiles(glm::ivec2 counts);
+    bool IsAtRest() const;
     TilePos GetLeftestPos() const;
     void ResetTileSize();
     void CalculateTilePos(bool resetWidthHigh);

@@ -20,20 +20,40 @@ constexpr float kFlyInDistance = 300;
 constexpr double kFlyInSeconds = 0.3;
 constexpr double kFadeInSeconds = 0.12;
 constexpr double kFlyInDelayPerLayer = 0.05;
+constexpr double kRefitSeconds = 0.25;
 
 }  // namespace
 
 Task GameController::CalculateTileLayout(bool autoStart, std::function<void(bool)> callBack) {
     // A screen that has only just opened knows the container's size a frame later.
     co_await NextFrame();
-    const glm::ivec2 counts = GridCounts(_dicTileDatas.Positions());
-    _levelData->TileSize = FitTileSize(counts, GetLeftestPos().z, _panelGame->TileContent->Size());
-    _takeAwayOffsetX = _levelData->TileSize.x;
-    ResetTileSize();
+    FitTiles(GridCounts(_dicTileDatas.Positions()));
     CalculateTilePos(/*resetWidthHigh=*/true);
     ResetTileSortingLayer();
     co_await NextFrame();
     if (callBack) callBack(autoStart);
+}
+
+void GameController::FitTiles(glm::ivec2 counts) {
+    _levelData->TileSize = FitTileSize(counts, GetLeftestPos().z, _panelGame->TileContent->Size());
+    _takeAwayOffsetX = _levelData->TileSize.x;
+    ResetTileSize();
+}
+
+Task GameController::RefitBoard() {
+    // A tile that is flying, turning over or being dragged would land where it was going.
+    co_await WaitUntil([this] { return IsAtRest(); });
+    const Vec2 before = _levelData->TileSize;
+    FitTiles(_tileLayoutCounts);
+    if (_levelData->TileSize == before) co_return;
+    CalculateTilePos(/*resetWidthHigh=*/false);
+    for (const auto& [pos, tile] : _dicTileDatas) {
+        tile->LocalPosition(tile->GetShowPos(), kRefitSeconds, 0, Ease::OutQuad).OwnedBy(this);
+    }
+}
+
+bool GameController::IsAtRest() const {
+    return CanUseShuffle() && _takingAwayCount == 0 && !IsDragging() && _curMoveBackTileList.empty();
 }
 
 TilePos GameController::GetLeftestPos() const {

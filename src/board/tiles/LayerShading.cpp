@@ -8,13 +8,14 @@
 namespace lantern {
 namespace {
 
-/// By layers below the highest. Warm, and never as dark as the grey of a blocked tile.
+/// By layers below the highest. Each step is plain at a glance also on a small screen; warm, and never as dark as the
+/// grey of a blocked tile.
 constexpr std::array<Color, 5> kShades{{
     {1, 1, 1},
-    {0.95f, 0.93f, 0.88f},
-    {0.91f, 0.87f, 0.79f},
-    {0.87f, 0.82f, 0.72f},
-    {0.84f, 0.78f, 0.67f},
+    {0.91f, 0.88f, 0.82f},
+    {0.83f, 0.78f, 0.69f},
+    {0.76f, 0.70f, 0.60f},
+    {0.70f, 0.63f, 0.53f},
 }};
 constexpr double kShadeSeconds = 0.35;
 

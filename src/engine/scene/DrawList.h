@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Geometry.h"
@@ -18,6 +19,9 @@ struct DrawState {
     /// In world space.
     Rect clip = kUnclipped;
     bool takesTouches = true;
+    /// Whether the object itself holds an `OverlayLayer` or an `Overlay`; it is not inherited.
+    enum class Layering : std::uint8_t { Plain, Layer, Overlay };
+    Layering layering = Layering::Plain;
 };
 
 struct DrawItem {
@@ -34,9 +38,20 @@ public:
     const std::vector<DrawItem>& Collect();
 
 private:
+    struct Deferred {
+        const SceneObject* object;
+        DrawState state;
+    };
+
     void Visit(const SceneObject& object, DrawState state);
+    /// The overlays that the layer whose visit began at `start` put off, and nothing that they put off in turn.
+    void VisitDeferred(std::size_t start);
 
     std::vector<DrawItem> _items;
+    /// Overlays waiting for the end of their layer, innermost layer last.
+    std::vector<Deferred> _deferred;
+    int _openLayers = 0;
+    const SceneObject* _resumed = nullptr;
 };
 
 }  // namespace lantern

@@ -48,7 +48,7 @@ void PanelGame::WireEvents() {
 
 void PanelGame::InitUI() {
     _canClick = true;
-    RTTaskToast->SetActive(false);
+    ShowTaskBar(false);
     PickBackground();
     OnItemInfoUpdate();
     OnRefreshComboScore({.UseAni = false});

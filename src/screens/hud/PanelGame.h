@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "board/flow/GameHud.h"
 #include "core/GEvents.h"
@@ -32,6 +33,8 @@ public:
     Part<SceneObject> TxtShuffleAD{this, "TxtShuffleAD"};
     Part<BtnBehaviour> BtnUndo{this, "BtnUndo"};
 
+    /// Holds the board's containers. The task bar takes its room from the top of it.
+    Part<SceneObject> RTGameBg{this, "RTGameBg"};
     Part<SceneObject> RTTaskToast{this, "RTTaskToast"};
     Part<TextBase> TextTaskSingle{this, "TextTaskSingle"};
     Part<TextBase> TextTaskMulti{this, "TextTaskMulti"};
@@ -82,6 +85,10 @@ private:
     void OnBtnSettingClick();
     void OnBtnCompleteClick();
     void ShowQuitPop();
+
+    // PanelGameTask.cpp
+    void ShowTaskBar(bool shown);
+    void FitBoardRoom();
     void QuitToHome();
 
     // PanelGameBackground.cpp
@@ -104,6 +111,8 @@ private:
     void OnUndoClick();
     void OnNoItemClick(PanelPopProp::Type type);
 
+    /// Where the board's room begins without the task bar, below the top of its parent.
+    std::optional<float> _roomTop;
     Tween _scoreAni;
     int _shownScore = 0;
     bool _canClick = true;

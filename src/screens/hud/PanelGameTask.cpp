@@ -1,7 +1,10 @@
 // The toast that names the daily task.
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "board/flow/GameManager.h"
 #include "board/themes/ThemeManager.h"
 #include "core/status/StatusUtil.h"
 #include "events/tasks/TaskManager.h"
@@ -25,17 +28,22 @@ std::optional<TextData> Wording(TaskType type, int taskNum) {
     }
 }
 
+/// In the local space of `space`.
+float LowerEdge(const SceneObject& object, const SceneObject& space) {
+    return space.WorldToLocal(object.LocalToWorld(object.LocalRect().min)).y;
+}
+
 }  // namespace
 
 void PanelGame::InitTask() {
-    RTTaskToast->SetActive(false);
+    ShowTaskBar(false);
     const DailytaskTemplate* task = TaskManager::Instance().GetCurTaskCfg();
     if (task) ShowTask(static_cast<TaskType>(task->taskType), task->taskNum);
 }
 
 void PanelGame::ShowTask(TaskType type, int taskNum) {
     const bool withTile = type == TaskType::MatchCard;
-    RTTaskToast->SetActive(true);
+    ShowTaskBar(true);
     ImgTileBg->Object().SetActive(withTile);
     if (withTile) {
         const int face = StatusUtil::curTaskMatchCardId();
@@ -48,8 +56,30 @@ void PanelGame::ShowTask(TaskType type, int taskNum) {
 }
 
 void PanelGame::PlayTaskToastAni(Action onComplete) {
-    RTTaskToast->SetActive(true);
+    ShowTaskBar(true);
     if (onComplete) GetSequence().AppendCallback(std::move(onComplete));
+}
+
+void PanelGame::ShowTaskBar(bool shown) {
+    RTTaskToast->SetActive(shown);
+    FitBoardRoom();
+}
+
+/// While the task bar shows, the board's room begins below it, as far as it otherwise begins below the top bar.
+void PanelGame::FitBoardRoom() {
+    SceneObject& room = *RTGameBg;
+    const SceneObject& space = *room.Parent();
+    if (!_roomTop) _roomTop = room.OffsetMax().y;
+    const float parentTop = space.LocalRect().max.y;
+    float top = parentTop + *_roomTop;
+    if (RTTaskToast->ActiveSelf()) {
+        const float gap = LowerEdge(*RTHeaderBg, space) - top;
+        top = std::min(top, LowerEdge(*RTTaskToast, space) - gap);
+    }
+    const Vec2 topRight{room.OffsetMax().x, top - parentTop};
+    if (topRight == room.OffsetMax()) return;
+    room.SetOffsets(room.OffsetMin(), topRight);
+    GameManager::Instance().RefitBoard();
 }
 
 }  // namespace lantern
