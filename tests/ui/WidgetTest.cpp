@@ -114,6 +114,30 @@ TEST_F(TextBaseTest, LabelsOfOneGroupTakeTheSizeThatTheLongestNeeds) {
     EXPECT_THAT(sizes(), ElementsAre(80, 80, 56));
 }
 
+TEST_F(TextBaseTest, ABoxGrowsWithItsCardToShowItsWordsAsFarAsThereIsRoom) {
+    SceneObject& room = Build(R"(<Object size="800 1000">
+      <Object name="Card" size="600 600">
+        <Object name="Box" anchor="top" pivot="0.5 1" pos="0 -100" size="400 200">
+          <GrowToContent Content="Words" Card=".."/>
+          <Object name="Window" anchor="stretch" inset="0 10 0 10">
+            <Object name="Words" anchor="stretch-top" pivot="0.5 1" size="0 100"/>
+          </Object>
+        </Object>
+      </Object>
+    </Object>)");
+    SceneObject& words = *room.Search("Words");
+    const auto heights = [&](float wordsHeight) {
+        words.SetHeight(wordsHeight);
+        Frame();
+        return std::pair(room.Search("Box")->Size().y, room.Search("Card")->Size().y);
+    };
+    EXPECT_EQ(heights(100), std::pair(200.0f, 600.0f));
+    EXPECT_EQ(heights(380), std::pair(400.0f, 800.0f));
+    // 40 above and below the card stay free; the rest of the words scroll.
+    EXPECT_EQ(heights(1000), std::pair(520.0f, 920.0f));
+    EXPECT_EQ(heights(50), std::pair(200.0f, 600.0f));
+}
+
 TEST_F(TextBaseTest, OnlyATapOnTheLinkOpensIt) {
     std::vector<std::string> opened;
     Application::Instance().OpeningUrl.Add(Owner::Run(), [&](const std::string& url) { opened.push_back(url); });

@@ -7,7 +7,7 @@ namespace lantern {
 
 /// A box, such as a scroll view, that grows to show all of its content, and its card with it, as far as the card's
 /// parent leaves room; only beyond that does the content have to scroll. The layout's height is its least.
-/// `<GrowToContent Content="Viewport/TextContent" Card="../.."/>`
+/// `<ScrollView ...><GrowToContent Content="TextContent" Card=".."/>...</ScrollView>`
 class GrowToContent : public LayoutController {
 public:
     /// What must show whole. It takes its own height, from a size fitter below the box.
