@@ -1,8 +1,11 @@
 #include <filesystem>
 
 #include "core/util/FileUtil.h"
+#include "drive/OnScreen.h"
 #include "engine/resources/Picture.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
 #include "support/Scenario.h"
 
 namespace lantern {
@@ -62,6 +65,34 @@ TEST_F(DriverTest, ARectangleIsWhatShowsOfItThroughMasksAndTheScreen) {
     for (const Json& button : state["buttons"]) rects[button["name"]] = button["rect"];
     EXPECT_EQ(rects["BtnMasked"], Json({640, 860, 100, 200}));
     EXPECT_EQ(rects["BtnAtTheEdge"], Json({980, 510, 100, 100}));
+}
+
+TEST_F(DriverTest, ATextIsCutWhenAMaskAParentsClipOrTheScreenCutsItsGlyphs) {
+    Launch();
+    const std::string layout = dataFolder.Path() + "/words.xml";
+    FileUtil::Replace(layout, R"(<Object name="Words" anchor="stretch">
+      <Object name="Window" pos="0 300" size="400 100"><Mask/>
+        <Text name="Inside" size="400 100" fontSize="48" text="Lantern"/>
+        <Object name="Box" pos="0 -60" size="400 100"><Text name="Sliced" anchor="stretch" fontSize="48" text="Lantern"/></Object>
+      </Object>
+      <Text name="Apart" pos="0 -300" size="400 100" fontSize="48" text="Lantern"/>
+      <Text name="AtTheEdge" anchor="left" pos="0 0" size="400 100" fontSize="48" text="Lantern"/>
+      <Text name="Shortened" pos="0 -500" size="100 60" fontSize="48" text="Lantern Tiles Lantern Tiles"/>
+      <Text name="Vanished" pos="0 -700" size="400 100" scale="0" fontSize="48" text="Lantern"/>
+    </Object>)");
+    Do("show {}", layout);
+    Do("wait 0.1");
+
+    const OnScreen onScreen;
+    for (const auto& [name, cut] : {std::pair("Inside", false),
+                                    {"Sliced", true},
+                                    {"Apart", false},
+                                    {"AtTheEdge", true},
+                                    {"Shortened", true},
+                                    {"Vanished", false}}) {
+        auto* text = Scene::Instance().Root().Search(name)->GetComponent<Text>();
+        EXPECT_EQ(IsCut(*text, onScreen), cut) << name;
+    }
 }
 
 TEST_F(DriverTest, ASecondCopyLeavesTheDataFolderAlone) {

@@ -1,10 +1,13 @@
 #include <map>
 #include <set>
 
+#include "core/config/ResourceNames.h"
 #include "core/language/LanguageConfig.h"
 #include "core/language/LanguageService.h"
+#include "drive/OnScreen.h"
 #include "drive/PanelSamples.h"
 #include "engine/controls/Button.h"
+#include "engine/controls/Scroller.h"
 #include "engine/input/HitTest.h"
 #include "engine/resources/Layout.h"
 #include "engine/scene/Scene.h"
@@ -19,13 +22,25 @@ constexpr float kSmallestTouchTarget = 120;
 /// A button may be caught in the middle of a pulse.
 constexpr float kTolerance = 1;
 
+/// A row of a list may lie half outside its window, and shows whole once scrolled to; a text larger than the window
+/// never does.
+bool ScrollsIntoView(Text& text) {
+    const auto* list = text.Object().GetComponentInParent<Scroller>();
+    if (!list) return false;
+    const Vec2 words = text.Object().WorldMatrix().Bounds(text.GetMesh().Bounds()).Size();
+    const Vec2 window = list->Viewport().WorldBounds().Size();
+    return words.x <= window.x + kTolerance && words.y <= window.y + kTolerance;
+}
+
 void ExpectWholeTexts(const SceneObject& panel, std::string_view language) {
+    const OnScreen onScreen;
     for (Text* text : panel.GetComponentsInChildren<Text>()) {
         if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
         const std::string& words = text->GetText();
         const std::string where = fmt::format("{}, {}: {}", language, text->Object().Name(), words);
         auto* fitted = dynamic_cast<ShrinkText*>(text);
-        EXPECT_FALSE(fitted ? fitted->IsCut() : text->Layout().IsCut()) << where;
+        EXPECT_FALSE(fitted ? fitted->IsCut() : text->Layout().IsCut()) << "shortened: " << where;
+        EXPECT_FALSE(onScreen.Clipped(*text) && !ScrollsIntoView(*text)) << "clipped: " << where;
         EXPECT_FALSE(text->Layout().missingGlyph) << where;
         EXPECT_EQ(words.find_first_of("{}"), std::string::npos) << "unfilled placeholder in " << where;
     }
@@ -156,6 +171,15 @@ TEST_F(PanelCatalogueTest, EveryPanelHasASample) {
         if (panel) shipped.insert(ComponentTypes::NameOf(*panel));
     }
     EXPECT_EQ(shipped, sampled);
+}
+
+/// Code and layouts ask for these by name, so each must build by itself, above whatever is open.
+TEST_F(PanelCatalogueTest, EveryLayoutOfTheCatalogueBuilds) {
+    Launch();
+    for (const ResourceNames::Bundle& bundle : ResourceNames::Bundles()) {
+        if (bundle.AssetKind != ResourceNames::Kind::Layout) continue;
+        for (const std::string& layout : bundle.Assets) Do("show {}", layout);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/host/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TexelFile.h"
 #include "engine/scene/GridLayout.h"
 #include "services/Seam.h"
 #include "support/UiTest.h"
@@ -84,6 +86,58 @@ TEST_F(TextBaseTest, ItStepsDownOnceAndThenEndsInVisibleDots) {
     EXPECT_FALSE(text.IsCut());
 }
 
+TEST_F(TextBaseTest, LabelsOfOneGroupTakeTheSizeThatTheLongestNeeds) {
+    SceneObject& row = Build(R"(<Object size="900 100">
+      <TextSizeGroup Members="Short Long"/>
+      <TextBase name="Short" fontType="btn_large" size="400 90" text="Play"/>
+      <TextBase name="Long" fontType="btn_large" size="400 90" text="Play"/>
+      <TextBase name="Apart" fontType="btn_large" size="400 90" text="Play"/>
+    </Object>)");
+    const auto sizes = [&row] {
+        std::vector<int> sizes;
+        for (const char* name : {"Short", "Long", "Apart"}) {
+            sizes.push_back(row.Search(name)->GetComponent<TextBase>()->Layout().fontSize);
+        }
+        return sizes;
+    };
+    auto& longest = *row.Search("Long")->GetComponent<TextBase>();
+    EXPECT_THAT(sizes(), ElementsAre(80, 80, 80));
+    longest.SetText("Play the next level");
+    EXPECT_THAT(sizes(), ElementsAre(56, 56, 80));
+    // A label that is hidden, or that the group does not list, has no say.
+    longest.Object().SetActive(false);
+    EXPECT_EQ(sizes()[0], 80);
+    longest.Object().SetActive(true);
+    row.Search("Apart")->GetComponent<TextBase>()->SetText("Play the next level");
+    EXPECT_THAT(sizes(), ElementsAre(56, 56, 56));
+    longest.SetText("Play");
+    EXPECT_THAT(sizes(), ElementsAre(80, 80, 56));
+}
+
+TEST_F(TextBaseTest, ABoxGrowsWithItsCardToShowItsWordsAsFarAsThereIsRoom) {
+    SceneObject& room = Build(R"(<Object size="800 1000">
+      <Object name="Card" size="600 600">
+        <Object name="Box" anchor="top" pivot="0.5 1" pos="0 -100" size="400 200">
+          <GrowToContent Content="Words" Card=".."/>
+          <Object name="Window" anchor="stretch" inset="0 10 0 10">
+            <Object name="Words" anchor="stretch-top" pivot="0.5 1" size="0 100"/>
+          </Object>
+        </Object>
+      </Object>
+    </Object>)");
+    SceneObject& words = *room.Search("Words");
+    const auto heights = [&](float wordsHeight) {
+        words.SetHeight(wordsHeight);
+        Frame();
+        return std::pair(room.Search("Box")->Size().y, room.Search("Card")->Size().y);
+    };
+    EXPECT_EQ(heights(100), std::pair(200.0f, 600.0f));
+    EXPECT_EQ(heights(380), std::pair(400.0f, 800.0f));
+    // 40 above and below the card stay free; the rest of the words scroll.
+    EXPECT_EQ(heights(1000), std::pair(520.0f, 920.0f));
+    EXPECT_EQ(heights(50), std::pair(200.0f, 600.0f));
+}
+
 TEST_F(TextBaseTest, OnlyATapOnTheLinkOpensIt) {
     std::vector<std::string> opened;
     Application::Instance().OpeningUrl.Add(Owner::Run(), [&](const std::string& url) { opened.push_back(url); });
@@ -164,6 +218,39 @@ TEST_F(ButtonTest, AGreyButtonKeepsItsSizeAndStillCountsTaps) {
     button.RefreshBtnConfig({.BtnType = BtnType::BtnIconPrimaryLarge});
     button.SetInteractableType(true);
     EXPECT_FALSE(button.ImgTitleIcon->Object().ActiveSelf()) << "an icon without a sprite is a solid block";
+}
+
+/// Relative luminance, of which contrast ratios are reckoned.
+double Luminance(double r, double g, double b) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+/// The lightest of the face that a label of one or two lines stands on, between the ornaments at the ends.
+double LightestFace(const Sprite& sprite) {
+    const Texels face = TexelFile(sprite.file).ReadPicture();
+    const float perUnit = static_cast<float>(face.width) / sprite.size.x;
+    double lightest = 0;
+    for (int y = static_cast<int>(28 * perUnit); y < static_cast<int>(132 * perUnit); ++y) {
+        for (int x = face.width / 5; x < face.width * 4 / 5; ++x) {
+            const auto& [r, g, b, a] = face.At(x, y);
+            if (a < 255) continue;
+            lightest = std::max(lightest, Luminance(r / 255.0, g / 255.0, b / 255.0));
+        }
+    }
+    return lightest;
+}
+
+TEST_F(ButtonTest, AGreyButtonsLabelStandsOutFromItsFaceByFourAndAHalfToOne) {
+    // The label's gradient runs from white down to this pale gold.
+    const Color label = UIConfig::ColorOf(ColorType::TextGradientBottom).value();
+    const double text = Luminance(label.r, label.g, label.b);
+    button.SetInteractableType(false);
+    for (const BtnType type : {BtnType::BtnPrimary, BtnType::BtnPrimaryLarge}) {
+        button.RefreshBtnType(type);
+        const Sprite& face = *button.ImgBtnBg->GetSprite();
+        EXPECT_GE((text + 0.05) / (LightestFace(face) + 0.05), 4.5) << face.name;
+    }
 }
 
 TEST_F(ButtonTest, ItPulsesWhileAVideoIsReadyAndNotWhileHeld) {

@@ -1,9 +1,14 @@
 #include "drive/OnScreen.h"
 
+#include <algorithm>
+
+#include <glm/common.hpp>
+
 #include "engine/host/Device.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/widgets/ShrinkText.h"
 
 namespace lantern {
 
@@ -11,6 +16,8 @@ namespace {
 
 // Fainter than this, a graphic is not seen: a fade that has all but finished.
 constexpr float kLeastAlpha = 0.01f;
+/// In screen pixels: how far a glyph's box may reach past a clip, for the rounding of the edges.
+constexpr float kClipTolerance = 0.5f;
 
 std::optional<Rect> Joined(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     if (!a || !b) return a ? a : b;
@@ -53,6 +60,16 @@ std::optional<Rect> OnScreen::Visible(Graphic& graphic) const {
     return visible.Empty() ? std::nullopt : std::optional(visible);
 }
 
+bool OnScreen::Clipped(Graphic& graphic) const {
+    const auto drawn = Drawn(graphic);
+    // Scaled to nothing, as at the start of a pop, it shows nothing that could be cut.
+    if (!drawn || drawn->Empty()) return false;
+    const auto visible = Visible(graphic);
+    if (!visible) return true;
+    const Vec2 lost = glm::max(visible->min - drawn->min, drawn->max - visible->max);
+    return std::max(lost.x, lost.y) > kClipTolerance;
+}
+
 template <class Measure>
 std::optional<Rect> OnScreen::OverSubtree(const SceneObject& object, const Measure& measure) const {
     std::optional<Rect> box;
@@ -66,6 +83,11 @@ std::optional<Rect> OnScreen::Drawn(const SceneObject& object) const {
 
 std::optional<Rect> OnScreen::Visible(const SceneObject& object) const {
     return OverSubtree(object, [this](Graphic& graphic) { return Visible(graphic); });
+}
+
+bool IsCut(Text& text, const OnScreen& onScreen) {
+    auto* fitted = dynamic_cast<ShrinkText*>(&text);
+    return (fitted ? fitted->IsCut() : text.Layout().IsCut()) || onScreen.Clipped(text);
 }
 
 }  // namespace lantern

@@ -10,6 +10,7 @@ namespace lantern {
 
 class Graphic;
 class SceneObject;
+class Text;
 
 /// Where things are drawn on the screen now, read from the same draw list as the renderer and the hit test use, so
 /// that a mask, a parent's clip or the screen's edge cuts a rectangle as it cuts the picture. Good until the scene
@@ -26,6 +27,8 @@ public:
     /// The same two, for one graphic alone.
     std::optional<Rect> Drawn(Graphic& graphic) const;
     std::optional<Rect> Visible(Graphic& graphic) const;
+    /// Whether a mask, a parent's clip or the screen's edge cuts away some of what the graphic draws.
+    bool Clipped(Graphic& graphic) const;
 
 private:
     template <class Measure>
@@ -34,5 +37,8 @@ private:
     DrawList _list;
     std::unordered_map<const Graphic*, DrawState> _states;
 };
+
+/// Some of the text does not show: it lost lines or characters to fit its box, or it is clipped.
+bool IsCut(Text& text, const OnScreen& onScreen);
 
 }  // namespace lantern

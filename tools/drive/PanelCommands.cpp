@@ -52,7 +52,7 @@ void ReportTextsOf(const Component* holder, const OnScreen& onScreen, Json& text
         auto* fitted = dynamic_cast<ShrinkText*>(text);
         texts.push_back({{"name", text->Object().Name()},
                          {"text", fitted ? fitted->ShownText() : text->GetText()},
-                         {"cut", fitted ? fitted->IsCut() : text->Layout().IsCut()},
+                         {"cut", IsCut(*text, onScreen)},
                          {"rect", RectToJson(onScreen.Visible(*text))}});
     }
 }

@@ -66,7 +66,7 @@ SizeHint Text::Measure(Axis axis) const {
 }
 
 const TextLayout& Text::Layout() {
-    if (CurrentCache().layoutRect != Object().LocalRect()) {
+    if (CurrentCache().layoutRect != Object().LocalRect() || ComposeOutdated()) {
         _layout = Compose();
         CurrentCache().layoutRect = Object().LocalRect();
         SetVerticesDirty();
@@ -92,7 +92,7 @@ SpriteRef Text::GlyphSprite(std::string_view character) const {
 }
 
 bool Text::MeshOutdated() const {
-    return !CurrentCache().layoutRect || _raster != GlyphRaster::For(Object(), _layout.fontSize);
+    return !CurrentCache().layoutRect || ComposeOutdated() || _raster != GlyphRaster::For(Object(), _layout.fontSize);
 }
 
 void Text::BuildMesh(Mesh& mesh) {

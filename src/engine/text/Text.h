@@ -50,6 +50,8 @@ protected:
     /// Makes the layout that is shown, whenever the last one is out of date. An override may try sizes with `LayoutAt`,
     /// and may call `SetText`.
     virtual TextLayout Compose() { return LayoutAt(FontSize()); }
+    /// For a subclass whose layout also depends on things outside the text, its style and its rectangle.
+    virtual bool ComposeOutdated() const { return false; }
     /// For a subclass whose own settings bear on `Compose`.
     void SetLayoutDirty();
 

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Fonts.h"
+#include "ui/widgets/TextSizeGroup.h"
 
 namespace lantern {
 
@@ -40,6 +42,11 @@ void ShrinkText::SetMinFontSize(std::optional<int> size) {
     SetLayoutDirty();
 }
 
+void ShrinkText::JoinSizeGroup(TextSizeGroup* group) {
+    _sizeGroup = group;
+    SetLayoutDirty();
+}
+
 bool ShrinkText::IsCut() {
     return Layout().IsCut() || _cutText;
 }
@@ -49,16 +56,40 @@ std::string ShrinkText::ShownText() {
     return _cutText.value_or(GetText());
 }
 
+ShrinkText::Fitting ShrinkText::CurrentFitting() const {
+    return {GetText(), Style(), Object().LocalRect(), Fonts::Language(), _bestFit, MinFontSize()};
+}
+
+int ShrinkText::FittedSize() const {
+    Fitting fitting = CurrentFitting();
+    if (_fitting == fitting) return _fittedSize;
+    int size = FontSize();
+    if (_bestFit) {
+        TextLayout layout = LayoutAt(size);
+        // A word broken across two lines is all there, but reads worse than a smaller one.
+        for (int next = StepDown(size); next >= MinFontSize() && (layout.IsCut() || layout.splitsWord);
+             next = StepDown(next)) {
+            size = next;
+            layout = LayoutAt(size);
+        }
+    }
+    _fitting = std::move(fitting);
+    return _fittedSize = size;
+}
+
+int ShrinkText::SizeToCompose() const {
+    return _sizeGroup ? _sizeGroup->SharedSize(*this) : FittedSize();
+}
+
+bool ShrinkText::ComposeOutdated() const {
+    return _sizeGroup && _sizeGroup->SharedSize(*this) != _composedSize;
+}
+
 TextLayout ShrinkText::Compose() {
     _cutText.reset();
-    TextLayout layout = LayoutAt(FontSize());
-    if (!_bestFit) return layout;
-    // A word broken across two lines is all there, but reads worse than a smaller one.
-    for (int size = StepDown(FontSize()); size >= MinFontSize(); size = StepDown(size)) {
-        if (!layout.IsCut() && !layout.splitsWord) break;
-        layout = LayoutAt(size);
-    }
-    return layout.IsCut() ? CutToFit(layout) : layout;
+    _composedSize = SizeToCompose();
+    const TextLayout layout = LayoutAt(_composedSize);
+    return _bestFit && layout.IsCut() ? CutToFit(layout) : layout;
 }
 
 /// The dots need room too, so characters give way to them, whole clusters at a time.

@@ -7,8 +7,11 @@
 
 namespace lantern {
 
+class TextSizeGroup;
+
 /// A text that fits itself to its box: it steps its size down by 30 % at a time, and when even the smallest size is
-/// too large it ends in "...". Few, large steps keep the labels of one screen looking alike.
+/// too large it ends in "...". Few, large steps keep the labels of one screen looking alike; a `TextSizeGroup` makes
+/// those of one row share a size.
 class ShrinkText : public Text {
 public:
     bool BestFit() const { return _bestFit; }
@@ -22,18 +25,43 @@ public:
     /// The text as it is drawn: with the dots, when it was cut to fit.
     std::string ShownText();
 
+    /// The size that it would take alone in its box: the first step that shows it all, else the smallest.
+    int FittedSize() const;
+    /// From then on it takes the smallest size that any of the group's texts takes. None leaves it alone.
+    void JoinSizeGroup(TextSizeGroup* group);
+
     void Describe(Fields& fields) override;
 
 protected:
     TextLayout Compose() override;
+    bool ComposeOutdated() const override;
 
 private:
+    /// What the fitted size was found for.
+    struct Fitting {
+        std::string text;
+        TextStyle style;
+        Rect rect;
+        std::string language;
+        bool bestFit = true;
+        int minFontSize = 0;
+
+        bool operator==(const Fitting&) const = default;
+    };
+
+    int SizeToCompose() const;
+    Fitting CurrentFitting() const;
     TextLayout CutToFit(const TextLayout& whole);
 
     bool _bestFit = true;
     std::optional<int> _minFontSize;
     /// Kept apart from the text, which comes back whole when the box grows.
     std::optional<std::string> _cutText;
+    Ref<TextSizeGroup> _sizeGroup;
+    /// The size of the layout shown.
+    int _composedSize = 0;
+    mutable std::optional<Fitting> _fitting;
+    mutable int _fittedSize = 0;
 };
 
 }  // namespace lantern
