@@ -77,6 +77,17 @@ TEST_F(SqliteServiceTest, WhatIsNoRegularFileIsSetAsideForANewOne) {
     }
 }
 
+TEST_F(SqliteServiceTest, AFileThatOthersCouldReadIsClosedToThem) {
+    Db().InsertData(PlayerDbData{2, 6});
+    Restart();
+    namespace fs = std::filesystem;
+    fs::permissions(Path(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    Db().Init();
+    EXPECT_EQ(fs::status(Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{2, 6}}));
+}
+
 TEST_F(SqliteServiceTest, WithoutAUsableFolderTheRowsLastTheRun) {
     Restart();
     std::filesystem::remove_all(Folder() + "/MainGame");

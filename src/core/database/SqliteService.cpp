@@ -47,10 +47,13 @@ void RequireRegular(const std::string& path) {
 }
 
 /// SQLite would make a new file readable by everyone. Made here first, it is the owner's alone, and so are its
-/// journals, which take its mode. What fails is left for SQLite to report.
-void CreatePrivately(const std::string& path) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-    if (file >= 0) ::close(file);
+/// journals, which take its mode; one that an older version made open to others is closed to them. What fails is left
+/// for SQLite to report.
+void MakePrivate(const std::string& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (file < 0) return;
+    ::fchmod(file, S_IRUSR | S_IWUSR);
+    ::close(file);
 }
 
 bool MeansBadDisk(const SQLite::Exception& error) {
@@ -89,7 +92,7 @@ void SqliteService::OpenOrRenew(const std::string& path) {
 
 void SqliteService::Open(const std::string& path) {
     if (path != kInMemory) RequireRegular(path);
-    if (path != kInMemory) CreatePrivately(path);
+    if (path != kInMemory) MakePrivate(path);
     _connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     const std::string verdict = _connection->execAndGet("PRAGMA quick_check(1)").getString();
     if (verdict != "ok") throw SQLite::Exception(verdict, SQLITE_CORRUPT);
