@@ -169,7 +169,7 @@ bool PanelPopComplete::BeginLeaving() {
 }
 
 void PanelPopComplete::OnBtnNextClick() {
-    if (!BeginLeaving()) return;
+    if (!BeginLeaving()) return BtnNext->RefuseClick();
     Exits::LogNextClicked();
     if (!Exits::TryRaceTutorial(*this)) LeaveForNextLevel();
 }

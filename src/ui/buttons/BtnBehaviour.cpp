@@ -43,7 +43,14 @@ void BtnBehaviour::Awake() {
         Object().GetOrAddComponent<CanvasGroup>();
     }
     Object().GetComponent<Graphic>()->raycastTarget = true;
-    OnClick.Add(UntilDestroyed(), [] { SoundUtil::PlaySound(GSoundKey::Eff_btn_click); });
+}
+
+void BtnBehaviour::OnPointerClick(const PointerEvent& event) {
+    // A handler may make the button inert as it takes the tap, which still counts.
+    const bool heard = interactable;
+    _refused = false;
+    Button::OnPointerClick(event);
+    if (heard && !std::exchange(_refused, false)) SoundUtil::PlaySound(GSoundKey::Eff_btn_click);
 }
 
 void BtnBehaviour::OnDisable() {
