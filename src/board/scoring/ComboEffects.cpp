@@ -1,5 +1,7 @@
 // The part of ComboManager that plays the sound and the effects of a match.
 
+#include <utility>
+
 #include "board/scoring/ComboManager.h"
 #include "board/scoring/MatchWidgets.h"
 #include "board/themes/ThemeManager.h"
@@ -41,7 +43,7 @@ void ComboManager::PlayMatchEfx(SceneObject& parent, Vec2 position, float scale,
 
 void ComboManager::PlayComboEfx(SceneObject& parent) {
     const std::string pool = GetComboEfxName(_combo);
-    if (!pool.empty()) PlayEffect(pool, parent, Vec2(0), 1);
+    if (!pool.empty()) PlayEffect(pool, parent, Vec2(0), 1, {}, &_tierShow);
 }
 
 void ComboManager::PlayComboScoreEfx(SceneObject& parent, Vec2 position, float scale) {
@@ -51,18 +53,24 @@ void ComboManager::PlayComboScoreEfx(SceneObject& parent, Vec2 position, float s
 
 void ComboManager::PlayComboAniEfx(SceneObject& parent, Vec2 position, float scale) {
     if (_combo < 2) return;
-    PlayEffect(ObjectPoolName::EFX_COMBO_ANI_POOL, parent, position, scale,
-               [this, earned = _combo](SceneObject& effect) {
-                   // A combo that broke while the tiles were flying must not be announced as "x0".
-                   if (auto* count = effect.GetComponent<EfxComboAni>()) count->SetData(_combo < 2 ? earned : _combo);
-               });
+    PlayEffect(
+        ObjectPoolName::EFX_COMBO_ANI_POOL, parent, position, scale,
+        [this, earned = _combo](SceneObject& effect) {
+            // A combo that broke while the tiles were flying must not be announced as "x0".
+            if (auto* count = effect.GetComponent<EfxComboAni>()) count->SetData(_combo < 2 ? earned : _combo);
+        },
+        &_countShow);
 }
 
 SceneObject* ComboManager::PlayEffect(const std::string& pool, Ref<SceneObject> parent, Vec2 position, float scale,
-                                      std::function<void(SceneObject&)> prepare) {
+                                      std::function<void(SceneObject&)> prepare, Sequence* only) {
     SceneObject* effect = PoolManager::Instance().GetObjectFromPool(pool, /*autoActive=*/false);
     if (!effect) return nullptr;
+    const Sequence sequence(effect);
+    const Sequence previous = only ? std::exchange(*only, sequence) : Sequence();
     const auto show = [=] {
+        // Completing it returns it to its pool before anything is drawn.
+        if (previous.IsActive()) previous.Complete();
         if (!parent) return;
         effect->SetParent(parent);
         effect->SetLocalPosition(position);
@@ -70,8 +78,8 @@ SceneObject* ComboManager::PlayEffect(const std::string& pool, Ref<SceneObject> 
         if (prepare) prepare(*effect);
         effect->SetActive(true);
     };
-    _effects.ReturnAfter(
-        *effect, Sequence(effect).AppendInterval(kMeetingDelay).AppendCallback(show).AppendInterval(kEffectSeconds));
+    _effects.ReturnAfter(*effect,
+                         sequence.AppendInterval(kMeetingDelay).AppendCallback(show).AppendInterval(kEffectSeconds));
     return effect;
 }
 

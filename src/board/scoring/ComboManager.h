@@ -53,8 +53,10 @@ public:
     // The effects of the match counted last. Each waits for the two tiles to meet.
     void PlayComboSound();
     void PlayMatchEfx(SceneObject& parent, Vec2 position, float scale, bool isMagic);
+    /// The tier's effect fills `parent`, in the HUD's units. One is out at a time: the next takes its place.
     void PlayComboEfx(SceneObject& parent);
     void PlayComboScoreEfx(SceneObject& parent, Vec2 position, float scale);
+    /// One count is out at a time, like the tier's effect.
     void PlayComboAniEfx(SceneObject& parent, Vec2 position, float scale);
     /// Sends every effect back to its pool now.
     void ForceCompleteAllSequence() { _effects.CompleteAll(); }
@@ -71,8 +73,9 @@ public:
 
 private:
     /// Borrows an effect now, shows it when the tiles meet, and returns it when it has played. Null without one.
+    /// With `only`, the effect shown last through it goes back as this one comes on, so that they never stack.
     SceneObject* PlayEffect(const std::string& pool, Ref<SceneObject> parent, Vec2 position, float scale,
-                            std::function<void(SceneObject&)> prepare = {});
+                            std::function<void(SceneObject&)> prepare = {}, Sequence* only = nullptr);
 
     int _totalScore = 0;
     int _initTileCount = 0;
@@ -82,6 +85,8 @@ private:
     Ref<Animator> _scoreTwo;
     Ref<Animation> _scoreThree;
     EffectLoans _effects;
+    Sequence _tierShow;
+    Sequence _countShow;
 };
 
 }  // namespace lantern

@@ -129,6 +129,33 @@ TEST_F(ComboManagerTest, EffectsWaitForTheTilesToMeetAndThenReturn) {
     EXPECT_EQ(Lent(), 0);
 }
 
+TEST_F(ComboManagerTest, ATierOrACountThatComesAgainTakesThePlaceOfTheOneStillShowing) {
+    const auto showing = [&](std::string_view pool) {
+        int count = 0;
+        for (int i = 0; i < stage.ChildCount(); ++i) count += stage.Child(i).ActiveSelf() && stage.Child(i).Name() == pool;
+        return count;
+    };
+    // The first tier's effect comes back with the table's last row.
+    Count(4);
+    PlayEffects();
+    Wait(0.5);
+    Count(37);
+    PlayEffects();
+    for (int step = 0; step < 4; ++step) {
+        Wait(0.1);
+        EXPECT_EQ(showing(ObjectPoolName::EFX_COMBO_0_POOL), 1) << step;
+        EXPECT_EQ(showing(ObjectPoolName::EFX_COMBO_ANI_POOL), 1) << step;
+    }
+    EXPECT_EQ(OnStage<EfxComboAni>().TxtCombo->GetText(), "x41");
+    PlayEffects();
+    Wait(0.4);
+    EXPECT_EQ(showing(ObjectPoolName::EFX_COMBO_0_POOL), 1);
+    // The points of each pair stay at their own pair.
+    EXPECT_EQ(showing(ObjectPoolName::EFX_COMBO_SCORE_POOL), 3);
+    Wait(2);
+    EXPECT_EQ(Lent(), 0);
+}
+
 TEST_F(ComboManagerTest, ABreakWhileTheTilesFlyDoesNotShowACountOfZero) {
     Count(3);
     PlayEffects();
