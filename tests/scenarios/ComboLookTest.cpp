@@ -39,7 +39,8 @@ TEST_F(ComboLook, AComboOfThirtyPraisesOnceAtATimeAndNeverOverATile) {
                 ASSERT_LE(praise.size(), 1u) << "pair " << pair;
                 praised += !praise.empty();
                 for (const Json& tile : now["tiles"]) {
-                    for (const Json& word : praise) EXPECT_FALSE(Meet(word, tile["rect"])) << word << " " << tile["rect"];
+                    for (const Json& word : praise)
+                        EXPECT_FALSE(Meet(word, tile["rect"])) << word << " " << tile["rect"];
                 }
             }
             Await("the pair to leave", AllTilesEnabled);

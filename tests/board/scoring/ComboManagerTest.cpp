@@ -132,7 +132,8 @@ TEST_F(ComboManagerTest, EffectsWaitForTheTilesToMeetAndThenReturn) {
 TEST_F(ComboManagerTest, ATierOrACountThatComesAgainTakesThePlaceOfTheOneStillShowing) {
     const auto showing = [&](std::string_view pool) {
         int count = 0;
-        for (int i = 0; i < stage.ChildCount(); ++i) count += stage.Child(i).ActiveSelf() && stage.Child(i).Name() == pool;
+        for (int i = 0; i < stage.ChildCount(); ++i)
+            count += stage.Child(i).ActiveSelf() && stage.Child(i).Name() == pool;
         return count;
     };
     // The first tier's effect comes back with the table's last row.
