@@ -1,5 +1,6 @@
 // The part of ComboManager that plays the sound and the effects of a match.
 
+#include <cmath>
 #include <utility>
 
 #include "board/scoring/ComboManager.h"
@@ -19,6 +20,8 @@ namespace {
 /// From the match being counted to its two tiles touching.
 constexpr double kMeetingDelay = 0.34;
 constexpr double kEffectSeconds = 2;
+/// What the points of a match cover, in the space in which a tile is 296 wide.
+constexpr Vec2 kPointsSize{360, 200};
 
 /// What one column of the combo's row names. The last row serves every combo without one of its own.
 std::string NameFromRow(int combo, int ComboTemplate::* column, const char* format) {
@@ -47,7 +50,8 @@ void ComboManager::PlayComboEfx(SceneObject& parent) {
 }
 
 void ComboManager::PlayComboScoreEfx(SceneObject& parent, Vec2 position, float scale) {
-    SceneObject* effect = PlayEffect(ObjectPoolName::EFX_COMBO_SCORE_POOL, parent, position, scale);
+    SceneObject* effect = PlayEffect(ObjectPoolName::EFX_COMBO_SCORE_POOL, parent, position, scale,
+                                     [this, scale](SceneObject& points) { StandClear(points, scale); });
     if (auto* score = effect ? effect->GetComponent<ComComboScore>() : nullptr) score->SetScore(GetComboStepScore());
 }
 
@@ -81,6 +85,25 @@ SceneObject* ComboManager::PlayEffect(const std::string& pool, Ref<SceneObject> 
     _effects.ReturnAfter(*effect,
                          sequence.AppendInterval(kMeetingDelay).AppendCallback(show).AppendInterval(kEffectSeconds));
     return effect;
+}
+
+void ComboManager::StandClear(SceneObject& points, float scale) {
+    std::erase_if(_points, [&points](const Ref<SceneObject>& other) {
+        return !other || !other->ActiveSelf() || other.Get() == &points;
+    });
+    const Vec2 room = kPointsSize * scale;
+    // Each pass that lifts it puts it above one more of the others, so there are no more passes than others.
+    for (std::size_t pass = 0; pass <= _points.size(); ++pass) {
+        bool lifted = false;
+        for (const Ref<SceneObject>& other : _points) {
+            const Vec2 gap = other->LocalPosition() - points.LocalPosition();
+            if (other->Parent() != points.Parent() || std::abs(gap.x) >= room.x || std::abs(gap.y) >= room.y) continue;
+            points.SetLocalPosition({points.LocalPosition().x, other->LocalPosition().y + room.y * 1.05f});
+            lifted = true;
+        }
+        if (!lifted) break;
+    }
+    _points.emplace_back(points);
 }
 
 std::string ComboManager::GetComboEfxName(int combo) const {

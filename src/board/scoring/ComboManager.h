@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/scoring/EffectLoans.h"
 #include "core/DrovSingleton.h"
@@ -76,6 +77,8 @@ private:
     /// With `only`, the effect shown last through it goes back as this one comes on, so that they never stack.
     SceneObject* PlayEffect(const std::string& pool, Ref<SceneObject> parent, Vec2 position, float scale,
                             std::function<void(SceneObject&)> prepare = {}, Sequence* only = nullptr);
+    /// Lifts a pair's points above those of a pair that met beside it, so that neither covers the other.
+    void StandClear(SceneObject& points, float scale);
 
     int _totalScore = 0;
     int _initTileCount = 0;
@@ -87,6 +90,7 @@ private:
     EffectLoans _effects;
     Sequence _tierShow;
     Sequence _countShow;
+    std::vector<Ref<SceneObject>> _points;
 };
 
 }  // namespace lantern

@@ -45,12 +45,16 @@ void BtnBehaviour::Awake() {
     Object().GetComponent<Graphic>()->raycastTarget = true;
 }
 
-void BtnBehaviour::OnPointerClick(const PointerEvent& event) {
-    // A handler may make the button inert as it takes the tap, which still counts.
-    const bool heard = interactable;
+void BtnBehaviour::OnPointerClick(const PointerEvent& /*event*/) {
+    Click();
+}
+
+void BtnBehaviour::Click() {
+    if (!interactable) return;
     _refused = false;
-    Button::OnPointerClick(event);
-    if (heard && !std::exchange(_refused, false)) SoundUtil::PlaySound(GSoundKey::Eff_btn_click);
+    OnClick.Emit();
+    // A handler may have made the button inert as it took the tap, which still counts.
+    if (!std::exchange(_refused, false)) SoundUtil::PlaySound(GSoundKey::Eff_btn_click);
 }
 
 void BtnBehaviour::OnDisable() {

@@ -23,6 +23,8 @@ public:
     void SetInteractableType(bool interactableType);
     virtual void Refresh() {}
 
+    /// What a tap does, for a key that stands in for one: the handlers, and then the click unless one refused it.
+    void Click();
     /// For a handler of `OnClick` that turns this tap down: it makes no sound, also when the handler says why.
     void RefuseClick() { _refused = true; }
 

@@ -157,6 +157,21 @@ TEST_F(ComboManagerTest, ATierOrACountThatComesAgainTakesThePlaceOfTheOneStillSh
     EXPECT_EQ(Lent(), 0);
 }
 
+TEST_F(ComboManagerTest, ThePointsOfTwoPairsThatMeetSideBySideStandOneAboveTheOther) {
+    Count(2);
+    combo.PlayComboScoreEfx(stage, {30, 40}, 0.5f);
+    combo.PlayComboScoreEfx(stage, {60, 30}, 0.5f);
+    combo.PlayComboScoreEfx(stage, {600, 40}, 0.5f);
+    Wait(0.4);
+    std::vector<Vec2> places;
+    for (int i = 0; i < stage.ChildCount(); ++i) places.push_back(stage.Child(i).LocalPosition());
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[0], Vec2(30, 40));
+    EXPECT_EQ(places[1].x, 60);
+    EXPECT_GE(places[1].y, 40 + 100);
+    EXPECT_EQ(places[2], Vec2(600, 40));
+}
+
 TEST_F(ComboManagerTest, ABreakWhileTheTilesFlyDoesNotShowACountOfZero) {
     Count(3);
     PlayEffects();
