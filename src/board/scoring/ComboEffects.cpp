@@ -21,7 +21,7 @@ namespace {
 constexpr double kMeetingDelay = 0.34;
 constexpr double kEffectSeconds = 2;
 /// What the points of a match cover, in the space in which a tile is 296 wide.
-constexpr Vec2 kPointsSize{360, 200};
+constexpr Vec2 kPointsSize{440, 200};
 
 /// What one column of the combo's row names. The last row serves every combo without one of its own.
 std::string NameFromRow(int combo, int ComboTemplate::* column, const char* format) {
