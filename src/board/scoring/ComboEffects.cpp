@@ -96,9 +96,11 @@ void ComboManager::StandClear(SceneObject& points, float scale) {
     for (std::size_t pass = 0; pass <= _points.size(); ++pass) {
         bool lifted = false;
         for (const Ref<SceneObject>& other : _points) {
-            const Vec2 gap = other->LocalPosition() - points.LocalPosition();
+            // The other points have risen since they came, and go on rising as these do.
+            const float risen = other->ChildCount() > 0 ? other->Child(0).LocalPosition().y * scale : 0;
+            const Vec2 gap = other->LocalPosition() + Vec2(0, risen) - points.LocalPosition();
             if (other->Parent() != points.Parent() || std::abs(gap.x) >= room.x || std::abs(gap.y) >= room.y) continue;
-            points.SetLocalPosition({points.LocalPosition().x, other->LocalPosition().y + room.y * 1.05f});
+            points.SetLocalPosition({points.LocalPosition().x, other->LocalPosition().y + risen + room.y * 1.05f});
             lifted = true;
         }
         if (!lifted) break;
