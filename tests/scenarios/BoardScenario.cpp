@@ -188,6 +188,10 @@ std::string BoardScenario::PointOn(TilePos pos) {
     return at[0].dump() + " " + at[1].dump();
 }
 
+std::optional<std::vector<Move>> BoardScenario::Solution() {
+    return Solve(Board());
+}
+
 int BoardScenario::TilesLeft() {
     return static_cast<int>(Board().Tiles().size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,8 @@ protected:
     /// Matches every pair in one combo, and returns as the last one leaves. Should the deal have no solution left, it
     /// is shuffled for free.
     void ClearBoard();
+    /// A way to clear the board in play in one combo, without shuffling; nothing when none was found.
+    static std::optional<std::vector<Move>> Solution();
     /// Clears the board, and taps through whatever follows until the next level is ready.
     void WinLevel();
     /// Plays into a dead end on a small board of its own, and returns as the last pair leaves.

@@ -19,6 +19,8 @@ public:
     /// A dragged tile travels in it. This and the next two share their origin and scale with `TileContent`.
     Part<SceneObject> TempContent{this, "TempContent"};
     Part<SceneObject> RTEfxRoot{this, "RTEfxRoot"};
+    /// The combo tiers' effects fill it, in the HUD's units. It is drawn below the tiles, so that they never hide one.
+    Part<SceneObject> RTComboEfxRoot{this, "RTComboEfxRoot"};
     Part<SceneObject> RTOperatToastRoot{this, "RTOperatToastRoot"};
     /// Where the tutorial's banner is centred. Its hand hangs here too, so it is drawn above the tiles.
     Part<SceneObject> RTTutorialRoot{this, "RTTutorialRoot"};

@@ -14,7 +14,6 @@ namespace lantern {
 namespace {
 
 constexpr float kFadeSeconds = 0.4f;
-constexpr double kRollUpSeconds = 0.5;
 constexpr int kLongestPlainCount = 9999;
 constexpr std::array kSuffixes{"", "k", "m", "b"};
 
@@ -32,6 +31,7 @@ std::string Abbreviated(int coins) {
 LANTERN_COMPONENT(BtnCoin);
 
 void BtnCoin::Fade(bool show, bool animation) {
+    if (!show) _rollUp.Complete();
     _targetAlpha = show ? 1 : 0;
     _duration = animation ? kFadeSeconds : 0;
     _isAnimating = true;

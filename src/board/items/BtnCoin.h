@@ -22,8 +22,10 @@ public:
     Part<SceneObject> RTCoinPos{this, "RTCoinPos"};
     /// Freezes the fade.
     bool stopUpdate = false;
+    /// How long the number takes to roll up to a new count.
+    static constexpr double kRollUpSeconds = 0.5;
 
-    /// Without animation it lands in the next frame.
+    /// Without animation it lands in the next frame. A counter that goes shows its last count, not one on the way.
     void Fade(bool show, bool animation);
     /// Shows the stored count; with animation the number rolls up to it.
     void RefreshCoinCount(bool animation);

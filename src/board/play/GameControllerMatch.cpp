@@ -105,7 +105,7 @@ void GameController::PlayComboEfx(Vec2 centre, bool isMagic) {
     SceneObject& root = *_panelGame->RTEfxRoot;
     combo.PlayComboSound();
     combo.PlayMatchEfx(root, centre, EffectScale(), isMagic);
-    combo.PlayComboEfx(root);
+    combo.PlayComboEfx(*_panelGame->RTComboEfxRoot);
     combo.PlayComboScoreEfx(root, centre, EffectScale());
     combo.PlayComboAniEfx(*_panelGame->ComCombo, Vec2(0), 1);
 }

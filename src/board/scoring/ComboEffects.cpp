@@ -1,5 +1,8 @@
 // The part of ComboManager that plays the sound and the effects of a match.
 
+#include <cmath>
+#include <utility>
+
 #include "board/scoring/ComboManager.h"
 #include "board/scoring/MatchWidgets.h"
 #include "board/themes/ThemeManager.h"
@@ -17,6 +20,8 @@ namespace {
 /// From the match being counted to its two tiles touching.
 constexpr double kMeetingDelay = 0.34;
 constexpr double kEffectSeconds = 2;
+/// What the points of a match cover, in the space in which a tile is 296 wide.
+constexpr Vec2 kPointsSize{440, 200};
 
 /// What one column of the combo's row names. The last row serves every combo without one of its own.
 std::string NameFromRow(int combo, int ComboTemplate::* column, const char* format) {
@@ -41,28 +46,35 @@ void ComboManager::PlayMatchEfx(SceneObject& parent, Vec2 position, float scale,
 
 void ComboManager::PlayComboEfx(SceneObject& parent) {
     const std::string pool = GetComboEfxName(_combo);
-    if (!pool.empty()) PlayEffect(pool, parent, Vec2(0), 1);
+    if (!pool.empty()) PlayEffect(pool, parent, Vec2(0), 1, {}, &_tierShow);
 }
 
 void ComboManager::PlayComboScoreEfx(SceneObject& parent, Vec2 position, float scale) {
-    SceneObject* effect = PlayEffect(ObjectPoolName::EFX_COMBO_SCORE_POOL, parent, position, scale);
+    SceneObject* effect = PlayEffect(ObjectPoolName::EFX_COMBO_SCORE_POOL, parent, position, scale,
+                                     [this, scale](SceneObject& points) { StandClear(points, scale); });
     if (auto* score = effect ? effect->GetComponent<ComComboScore>() : nullptr) score->SetScore(GetComboStepScore());
 }
 
 void ComboManager::PlayComboAniEfx(SceneObject& parent, Vec2 position, float scale) {
     if (_combo < 2) return;
-    PlayEffect(ObjectPoolName::EFX_COMBO_ANI_POOL, parent, position, scale,
-               [this, earned = _combo](SceneObject& effect) {
-                   // A combo that broke while the tiles were flying must not be announced as "x0".
-                   if (auto* count = effect.GetComponent<EfxComboAni>()) count->SetData(_combo < 2 ? earned : _combo);
-               });
+    PlayEffect(
+        ObjectPoolName::EFX_COMBO_ANI_POOL, parent, position, scale,
+        [this, earned = _combo](SceneObject& effect) {
+            // A combo that broke while the tiles were flying must not be announced as "x0".
+            if (auto* count = effect.GetComponent<EfxComboAni>()) count->SetData(_combo < 2 ? earned : _combo);
+        },
+        &_countShow);
 }
 
 SceneObject* ComboManager::PlayEffect(const std::string& pool, Ref<SceneObject> parent, Vec2 position, float scale,
-                                      std::function<void(SceneObject&)> prepare) {
+                                      std::function<void(SceneObject&)> prepare, Sequence* only) {
     SceneObject* effect = PoolManager::Instance().GetObjectFromPool(pool, /*autoActive=*/false);
     if (!effect) return nullptr;
+    const Sequence sequence(effect);
+    const Sequence previous = only ? std::exchange(*only, sequence) : Sequence();
     const auto show = [=] {
+        // Completing it returns it to its pool before anything is drawn.
+        if (previous.IsActive()) previous.Complete();
         if (!parent) return;
         effect->SetParent(parent);
         effect->SetLocalPosition(position);
@@ -70,9 +82,30 @@ SceneObject* ComboManager::PlayEffect(const std::string& pool, Ref<SceneObject> 
         if (prepare) prepare(*effect);
         effect->SetActive(true);
     };
-    _effects.ReturnAfter(
-        *effect, Sequence(effect).AppendInterval(kMeetingDelay).AppendCallback(show).AppendInterval(kEffectSeconds));
+    _effects.ReturnAfter(*effect,
+                         sequence.AppendInterval(kMeetingDelay).AppendCallback(show).AppendInterval(kEffectSeconds));
     return effect;
+}
+
+void ComboManager::StandClear(SceneObject& points, float scale) {
+    std::erase_if(_points, [&points](const Ref<SceneObject>& other) {
+        return !other || !other->ActiveSelf() || other.Get() == &points;
+    });
+    const Vec2 room = kPointsSize * scale;
+    // Each pass that lifts it puts it above one more of the others, so there are no more passes than others.
+    for (std::size_t pass = 0; pass <= _points.size(); ++pass) {
+        bool lifted = false;
+        for (const Ref<SceneObject>& other : _points) {
+            // The other points have risen since they came, and go on rising as these do.
+            const float risen = other->ChildCount() > 0 ? other->Child(0).LocalPosition().y * scale : 0;
+            const Vec2 gap = other->LocalPosition() + Vec2(0, risen) - points.LocalPosition();
+            if (other->Parent() != points.Parent() || std::abs(gap.x) >= room.x || std::abs(gap.y) >= room.y) continue;
+            points.SetLocalPosition({points.LocalPosition().x, other->LocalPosition().y + risen + room.y * 1.05f});
+            lifted = true;
+        }
+        if (!lifted) break;
+    }
+    _points.emplace_back(points);
 }
 
 std::string ComboManager::GetComboEfxName(int combo) const {

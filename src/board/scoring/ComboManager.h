@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/scoring/EffectLoans.h"
 #include "core/DrovSingleton.h"
@@ -53,8 +54,10 @@ public:
     // The effects of the match counted last. Each waits for the two tiles to meet.
     void PlayComboSound();
     void PlayMatchEfx(SceneObject& parent, Vec2 position, float scale, bool isMagic);
+    /// The tier's effect fills `parent`, in the HUD's units. One is out at a time: the next takes its place.
     void PlayComboEfx(SceneObject& parent);
     void PlayComboScoreEfx(SceneObject& parent, Vec2 position, float scale);
+    /// One count is out at a time, like the tier's effect.
     void PlayComboAniEfx(SceneObject& parent, Vec2 position, float scale);
     /// Sends every effect back to its pool now.
     void ForceCompleteAllSequence() { _effects.CompleteAll(); }
@@ -71,8 +74,11 @@ public:
 
 private:
     /// Borrows an effect now, shows it when the tiles meet, and returns it when it has played. Null without one.
+    /// With `only`, the effect shown last through it goes back as this one comes on, so that they never stack.
     SceneObject* PlayEffect(const std::string& pool, Ref<SceneObject> parent, Vec2 position, float scale,
-                            std::function<void(SceneObject&)> prepare = {});
+                            std::function<void(SceneObject&)> prepare = {}, Sequence* only = nullptr);
+    /// Lifts a pair's points above those of a pair that met beside it, so that neither covers the other.
+    void StandClear(SceneObject& points, float scale);
 
     int _totalScore = 0;
     int _initTileCount = 0;
@@ -82,6 +88,9 @@ private:
     Ref<Animator> _scoreTwo;
     Ref<Animation> _scoreThree;
     EffectLoans _effects;
+    Sequence _tierShow;
+    Sequence _countShow;
+    std::vector<Ref<SceneObject>> _points;
 };
 
 }  // namespace lantern

@@ -80,7 +80,6 @@ void PanelPopTrophyComplete::AwardTrophies() {
     Climb->CountRank(kCountSeconds);
     Climb->FlyPoints(*RTPropMiniTrophy, 0.3f);
     Tween::Scale(Climb->Copy(), 1.09f, kLiftSeconds);
-    Climb->CloseGap(kLiftSeconds);
 }
 
 Task PanelPopTrophyComplete::SettleRow() {

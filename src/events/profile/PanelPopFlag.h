@@ -16,7 +16,7 @@ public:
     Part<lantern::ScrollView> ScrollView{this, "ScrollView"};
 
     void OnSelectFlag(int id);
-    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->Click(); }
 
 protected:
     void OnOpen() override;

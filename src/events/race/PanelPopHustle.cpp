@@ -40,7 +40,8 @@ void PanelPopHustle::WireUp() {
     Wire(BtnBack, &PanelPopHustle::OnBtnBackClick);
     Wire(BtnContinue, &PanelPopHustle::OnBtnContinueClick);
     Wire(BtnIntroduction, [this] {
-        if (_mayLeave) Controller()->PushPanel<PanelPopRaceIntroduction>();
+        if (!_mayLeave) return BtnIntroduction->RefuseClick();
+        Controller()->PushPanel<PanelPopRaceIntroduction>();
     });
 }
 
@@ -75,7 +76,10 @@ Task PanelPopHustle::ShowResult() {
 }
 
 Task PanelPopHustle::OnBtnContinueClick() {
-    if (!std::exchange(_mayLeave, false)) co_return;
+    if (!std::exchange(_mayLeave, false)) {
+        BtnContinue->RefuseClick();
+        co_return;
+    }
     SetPointEnable(false);
     co_await Delay(Animation->Play(kEndClip));
     AniEndComplete();
@@ -90,7 +94,7 @@ void PanelPopHustle::AniEndComplete() {
 }
 
 void PanelPopHustle::OnBtnBackClick() {
-    if (!std::exchange(_mayLeave, false)) return;
+    if (!std::exchange(_mayLeave, false)) return BtnBack->RefuseClick();
     if (!mData().normalClose) return GoHome();
     CloseSelf(/*animation=*/false);
     if (mData().closeCb) mData().closeCb();

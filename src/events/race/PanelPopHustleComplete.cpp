@@ -67,7 +67,6 @@ void PanelPopHustleComplete::AwardPoints() {
         Climb->CountPoints(0.5);
     });
     Tween::Scale(Climb->Copy(), 1.06f, 0.4);
-    Climb->CloseGap(0.4);
 }
 
 /// Takes the lifted row to its place, stamps it down there, and leaves the list's own row in its stead.

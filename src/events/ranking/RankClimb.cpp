@@ -41,19 +41,6 @@ void RankClimb::CountRank(double seconds) {
     Tween::Count(_copy, From().RankIndex, To().RankIndex, seconds, [&copy = Copy()](int n) { copy.ShowRank(n); });
 }
 
-void RankClimb::CloseGap(double seconds) {
-    if (!ChangesPlace()) return;
-    const int rows = static_cast<int>(_before.size());
-    for (int index = From().RankIndex; index + 1 < rows; ++index) {
-        CellTrophy* cell = List->CellAt(index);
-        if (!cell) continue;
-        cell->InitData(_before[index + 1], CellTrophy::CellType::Normal, CellTrophy::ArrowType::None,
-                       CellTrophy::ShowType::ShowOnlyTrophy);
-        SlideFace(*cell, 1, seconds, Ease::InOutSine);
-    }
-    ShowFace(rows - 1, false);
-}
-
 void RankClimb::Refill() {
     List->RefreshData(_after);
     ShowFace(To().RankIndex, false);
@@ -62,15 +49,18 @@ void RankClimb::Refill() {
 void RankClimb::SlideRowsBelow(double seconds) {
     if (!ChangesPlace()) return;
     for (const auto& holder : List->VisibleHolders()) {
-        if (holder->ItemIndex > To().RankIndex) SlideFace(*List->CellAt(holder->ItemIndex), -1, seconds, Ease::Linear);
+        const int index = holder->ItemIndex;
+        if (index > To().RankIndex && index <= From().RankIndex) {
+            SlideFace(*List->CellAt(index), -1, seconds, Ease::Linear);
+        }
     }
     SlideOutOfView(seconds);
 }
 
-/// The list keeps no row below its edge, so a copy stands in for the one that is pushed over it.
+/// The list keeps no row below its edge, so a copy stands in for a passed one that is pushed over it.
 void RankClimb::SlideOutOfView(double seconds) {
     const int last = List->VisibleHolders().back()->ItemIndex;
-    if (last <= To().RankIndex || last + 1 >= List->ItemCount()) return;
+    if (last <= To().RankIndex || last >= From().RankIndex || last + 1 >= List->ItemCount()) return;
     CellTrophy& cell = *List->CellAt(last);
     SceneObject& face = cell.cellTrophyBg->Object().Clone(&cell.Object());
     face.GetComponent<CellTrophyBg>()->Show(_after[last + 1]);

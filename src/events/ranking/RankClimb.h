@@ -10,10 +10,11 @@ class RTPropMini;
 /// The moves of the show that follows a won level: the player's row is lifted out of the list, takes its points, and
 /// is put back at its new place. The race and the league each string them together at a pace of their own:
 ///
-///     Lift, FlyPoints, CloseGap ... Refill, SlideRowsBelow, MoveToNewPlace ... Land
+///     Lift, FlyPoints ... Refill, SlideRowsBelow, MoveToNewPlace ... Land
 ///
 /// The lifted row is a copy that hangs from this component's object, which must lie above the list and outside its
-/// mask.
+/// mask. It covers its own place until it moves; the rows it passes make room for it, and every other row stays
+/// where it is, drawn.
 class RankClimb : public Component {
 public:
     Part<TrophyListAdapter> List{this, "List"};
@@ -32,11 +33,9 @@ public:
     void CountPoints(double seconds);
     void CountRank(double seconds);
 
-    /// When the place changes, the rows below the lifted one move up.
-    void CloseGap(double seconds);
     /// Shows the new ranking, with a gap for the lifted row.
     void Refill();
-    /// After `Refill`: the rows below the gap come down from where `CloseGap` had them.
+    /// After `Refill`: the rows that the player passed come down one place, from the gap to where the lifted row was.
     void SlideRowsBelow(double seconds);
     /// Takes the lifted row to the gap.
     Tween MoveToNewPlace(double seconds);

@@ -63,8 +63,12 @@ void PlayCoinBurst(UIPanel& panel, Vec2 start, int coins, Action onEnd) {
     for (int index = 0; Ref<ImgBase> & coin : pictures) {
         coin = PoolUtil::ImgCoinPool().Allocate(panel);
         const Sequence flight = Flight(panel, *coin, Toss(*coin, start), index);
-        if (index++ == 0) flight.AppendCallback([] { Counter().RefreshCoinCount(/*animation=*/true); });
-        seconds = flight.Duration();
+        // The counter rolls up from the first coin's landing, and has landed itself before the burst ends.
+        if (index++ == 0) {
+            flight.AppendCallback([] { Counter().RefreshCoinCount(/*animation=*/true); });
+            seconds = flight.Duration() + BtnCoin::kRollUpSeconds;
+        }
+        seconds = std::max(seconds, flight.Duration());
     }
     panel.GetSequence().AppendInterval(seconds + kRestSeconds).AppendCallback([pictures, onEnd = std::move(onEnd)] {
         for (ImgBase* coin : pictures) PoolUtil::ImgCoinPool().Recycle(*coin);

@@ -101,8 +101,8 @@ Task PanelPopComplete::PlayOpening() {
     SetPointEnable(false);
     BtnNext->Object().SetActive(!HandsOver());
     Animation->Play(kStartClip);
-    Tween::Count(this, 0, ComboManager::Instance().GetTotalScore(), kScoreRollSeconds,
-                 [this](int score) { TextScore->LocalizationText(score); });
+    _scoreRoll = Tween::Count(this, 0, ComboManager::Instance().GetTotalScore(), kScoreRollSeconds,
+                              [this](int score) { TextScore->LocalizationText(score); });
     // Under an interstitial, game time stands still. The fanfare waits with the rest.
     co_await WaitUntil([] { return Clock::TimeScale() > 0; });
     SoundUtil::PlaySound(GSoundKey::Eff_win);
@@ -165,11 +165,12 @@ Task PanelPopComplete::RunCollectionStep() {
 }
 
 bool PanelPopComplete::BeginLeaving() {
+    _scoreRoll.Complete();
     return !std::exchange(_leaving, true);
 }
 
 void PanelPopComplete::OnBtnNextClick() {
-    if (!BeginLeaving()) return;
+    if (!BeginLeaving()) return BtnNext->RefuseClick();
     Exits::LogNextClicked();
     if (!Exits::TryRaceTutorial(*this)) LeaveForNextLevel();
 }

@@ -5,6 +5,7 @@
 #include "board/items/RTPropMini.h"
 #include "engine/motion/SkeletonAnimation.h"
 #include "engine/motion/Task.h"
+#include "engine/motion/Tween.h"
 #include "events/tasks/TaskCard.h"
 #include "ui/buttons/BtnCommon.h"
 #include "ui/panels/Panel.h"
@@ -59,7 +60,8 @@ protected:
 private:
     /// Whether another pop-up follows this one by itself, so that there is no Next.
     bool HandsOver() const { return _openHustle || _openEvent; }
-    /// True the first time only: there are several ways out, and each must be taken at most once.
+    /// True the first time only: there are several ways out, and each must be taken at most once. The score has
+    /// rolled up to the level's by then.
     bool BeginLeaving();
 
     void CountWin();
@@ -80,6 +82,7 @@ private:
     bool _openHustle = false;
     bool _openEvent = false;
     bool _leaving = false;
+    Tween _scoreRoll;
     ComboGrade _grade = ComboGrade::None;
     /// The task's count before this level.
     int _lastTaskNum = 0;

@@ -45,7 +45,7 @@ public:
     void RefreshTaskItem() {}
     void AutoClaimGift() {}
 
-    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->Click(); }
 
 protected:
     void OnOpen() override;

@@ -24,7 +24,7 @@ public:
     bool InputEggPassword(EggCode eggCode);
     static void EggShow();
 
-    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->Click(); }
 
 protected:
     void OnOpen() override;

@@ -11,7 +11,7 @@ class PanelPopThemeCheat : public PopupPanel<PanelPopThemeCheat, PanelPopThemeCh
 public:
     Part<TextBase> TextContent{this, "TextContent"};
 
-    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->Click(); }
 
 protected:
     void OnOpen() override;

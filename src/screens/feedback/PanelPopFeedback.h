@@ -31,7 +31,7 @@ public:
     /// Whether what is typed looks like an address. The submission sends it either way.
     bool CheckEmail() const;
 
-    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->Click(); }
 
 protected:
     void OnOpen() override;

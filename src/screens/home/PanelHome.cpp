@@ -50,8 +50,9 @@ void PanelHome::OnOpen() {
 }
 
 void PanelHome::WireWhileIdle(Button* button, void (PanelHome::*handler)()) {
-    Wire(button, [this, handler] {
-        if (!_zooming) (this->*handler)();
+    Wire(button, [this, button, handler] {
+        if (_zooming) return RefuseClick(*button);
+        (this->*handler)();
     });
 }
 
@@ -74,7 +75,7 @@ void PanelHome::InitUI() {
 }
 
 void PanelHome::OnPlayClick() {
-    if (!LevelManager::Instance().StartLevel<ClassicLevelData>(/*autoStart=*/false)) return;
+    if (!LevelManager::Instance().StartLevel<ClassicLevelData>(/*autoStart=*/false)) return BtnPlay->RefuseClick();
     PushPanel<PanelGame>({}, [] { GameManager::Instance().PlayStartGameAni(); }, /*ignore=*/true);
 }
 

@@ -115,7 +115,7 @@ void PanelGame::QuitToHome() {
 }
 
 void PanelGame::OnBtnCompleteClick() {
-    if (!std::exchange(_canClick, false)) return;
+    if (!std::exchange(_canClick, false)) return BtnComplete->RefuseClick();
     After(this, kCompleteButtonRest, [this] { _canClick = true; });
     GameManager::Instance().CompleteGame();
 }

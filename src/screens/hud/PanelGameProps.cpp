@@ -28,11 +28,15 @@ void PanelGame::OnItemInfoUpdate() {
     ShowStock(ItemType::Shuffle, *TxtShuffleCount, *TxtShuffleAD);
 }
 
+// A press that is turned down, toast or not, makes no click: the click is the sound of a power-up going to work.
+
 void PanelGame::OnHintClick() {
     const GameManager& game = GameManager::Instance();
     if (!game.CanUseHint()) {
+        BtnHint->RefuseClick();
         ToastManager::Instance().ShowToast(GLanguageKey::toast_hinting);
     } else if (!game.HavaHintPath()) {
+        BtnHint->RefuseClick();
         ToastManager::Instance().ShowToast(GLanguageKey::toast_no_hint_path);
     } else if (!UseHint()) {
         OnNoItemClick(PanelPopProp::Type::Hint);
@@ -40,11 +44,14 @@ void PanelGame::OnHintClick() {
 }
 
 void PanelGame::OnShuffleClick() {
-    if (GameManager::Instance().CanUseShuffle() && !UseShuffle()) OnNoItemClick(PanelPopProp::Type::Shuffle);
+    if (!GameManager::Instance().CanUseShuffle()) return BtnShuffle->RefuseClick();
+    if (!UseShuffle()) OnNoItemClick(PanelPopProp::Type::Shuffle);
 }
 
 void PanelGame::OnUndoClick() {
-    if (GameManager::Instance().CanUseUndo()) UndoManager::Instance().Undo();
+    if (!GameManager::Instance().CanUseUndo()) return BtnUndo->RefuseClick();
+    if (!UndoManager::Instance().HasHistory()) BtnUndo->RefuseClick();
+    UndoManager::Instance().Undo();
 }
 
 bool PanelGame::UseHint() {

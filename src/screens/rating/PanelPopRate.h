@@ -25,7 +25,7 @@ public:
     /// 0 until the player has rated.
     int StarCount = 0;
 
-    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->Click(); }
 
 protected:
     void OnOpen() override;

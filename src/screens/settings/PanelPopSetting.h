@@ -35,7 +35,7 @@ public:
     Part<BtnCommon> BtnContinue{this, "BtnContinue"};
     Part<BtnBehaviour> BtnHome{this, "BtnHome"};
 
-    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->Click(); }
 
 protected:
     void OnOpen() override;

@@ -42,7 +42,7 @@ public:
     static void ApplySelectTheme(GEnum::Prop kind, int id);
     static TextData GetThemeName(const ThemeData& theme);
 
-    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->OnClick.Emit(); }
+    void OnBtnEscapeClick() override { PanelPopBase->BtnClose->Click(); }
 
 protected:
     void OnOpen() override;

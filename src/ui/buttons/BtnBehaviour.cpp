@@ -43,7 +43,18 @@ void BtnBehaviour::Awake() {
         Object().GetOrAddComponent<CanvasGroup>();
     }
     Object().GetComponent<Graphic>()->raycastTarget = true;
-    OnClick.Add(UntilDestroyed(), [] { SoundUtil::PlaySound(GSoundKey::Eff_btn_click); });
+}
+
+void BtnBehaviour::OnPointerClick(const PointerEvent& /*event*/) {
+    Click();
+}
+
+void BtnBehaviour::Click() {
+    if (!interactable) return;
+    _refused = false;
+    OnClick.Emit();
+    // A handler may have made the button inert as it took the tap, which still counts.
+    if (!std::exchange(_refused, false)) SoundUtil::PlaySound(GSoundKey::Eff_btn_click);
 }
 
 void BtnBehaviour::OnDisable() {

@@ -9,7 +9,8 @@
 namespace lantern {
 
 /// The game's button: it dips while pressed, makes the click sound, and can pay out for a rewarded video.
-/// Its whole rectangle takes touches, whatever it draws.
+/// Its whole rectangle takes touches, whatever it draws. The click sounds once the handlers have heard of the tap, so
+/// that a handler that turns the tap down can keep it silent.
 class BtnBehaviour : public Button {
 public:
     /// What the press and the ad pulse scale; without one, the button's own object.
@@ -21,6 +22,11 @@ public:
     bool InteractableType() const { return _interactableType; }
     void SetInteractableType(bool interactableType);
     virtual void Refresh() {}
+
+    /// What a tap does, for a key that stands in for one: the handlers, and then the click unless one refused it.
+    void Click();
+    /// For a handler of `OnClick` that turns this tap down: it makes no sound, also when the handler says why.
+    void RefuseClick() { _refused = true; }
 
     bool PlayAdAnimation() const { return _playAdAnimation; }
     void SetPlayAdAnimation(bool play);
@@ -38,6 +44,7 @@ protected:
     void Awake() override;
     void OnDisable() override;
     void OnPressedChanged() override;
+    void OnPointerClick(const PointerEvent& event) override;
 
 private:
     SceneObject& Animated() const { return RTBtnAnimation ? *RTBtnAnimation : Object(); }
@@ -56,6 +63,7 @@ private:
     float _pointDownScale = 0.9f;
     Color _pointDownColor{0.93f, 0.93f, 0.93f, 1};
 
+    bool _refused = false;
     bool _dipped = false;
     Sequence _pressMotion;
     SpriteRef _restSprite;
@@ -70,5 +78,10 @@ private:
     Sequence _adSequence;
     Tween _adPulse;
 };
+
+/// `BtnBehaviour::RefuseClick` for any button; one that makes no sound of its own is left as it is.
+inline void RefuseClick(Button& button) {
+    if (auto* sounding = dynamic_cast<BtnBehaviour*>(&button)) sounding->RefuseClick();
+}
 
 }  // namespace lantern

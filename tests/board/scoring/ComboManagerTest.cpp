@@ -129,6 +129,49 @@ TEST_F(ComboManagerTest, EffectsWaitForTheTilesToMeetAndThenReturn) {
     EXPECT_EQ(Lent(), 0);
 }
 
+TEST_F(ComboManagerTest, ATierOrACountThatComesAgainTakesThePlaceOfTheOneStillShowing) {
+    const auto showing = [&](std::string_view pool) {
+        int count = 0;
+        for (int i = 0; i < stage.ChildCount(); ++i)
+            count += stage.Child(i).ActiveSelf() && stage.Child(i).Name() == pool;
+        return count;
+    };
+    // The first tier's effect comes back with the table's last row.
+    Count(4);
+    PlayEffects();
+    Wait(0.5);
+    Count(37);
+    PlayEffects();
+    for (int step = 0; step < 4; ++step) {
+        Wait(0.1);
+        EXPECT_EQ(showing(ObjectPoolName::EFX_COMBO_0_POOL), 1) << step;
+        EXPECT_EQ(showing(ObjectPoolName::EFX_COMBO_ANI_POOL), 1) << step;
+    }
+    EXPECT_EQ(OnStage<EfxComboAni>().TxtCombo->GetText(), "x41");
+    PlayEffects();
+    Wait(0.4);
+    EXPECT_EQ(showing(ObjectPoolName::EFX_COMBO_0_POOL), 1);
+    // The points of each pair stay at their own pair.
+    EXPECT_EQ(showing(ObjectPoolName::EFX_COMBO_SCORE_POOL), 3);
+    Wait(2);
+    EXPECT_EQ(Lent(), 0);
+}
+
+TEST_F(ComboManagerTest, ThePointsOfTwoPairsThatMeetSideBySideStandOneAboveTheOther) {
+    Count(2);
+    combo.PlayComboScoreEfx(stage, {30, 40}, 0.5f);
+    combo.PlayComboScoreEfx(stage, {60, 30}, 0.5f);
+    combo.PlayComboScoreEfx(stage, {600, 40}, 0.5f);
+    Wait(0.4);
+    std::vector<Vec2> places;
+    for (int i = 0; i < stage.ChildCount(); ++i) places.push_back(stage.Child(i).LocalPosition());
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[0], Vec2(30, 40));
+    EXPECT_EQ(places[1].x, 60);
+    EXPECT_GE(places[1].y, 40 + 100);
+    EXPECT_EQ(places[2], Vec2(600, 40));
+}
+
 TEST_F(ComboManagerTest, ABreakWhileTheTilesFlyDoesNotShowACountOfZero) {
     Count(3);
     PlayEffects();
