@@ -7,6 +7,7 @@
 #include "core/config/GameConfig.h"
 #include "core/util/FileUtil.h"
 #include "support/BoardScenario.h"
+#include "support/ExtremeNumbers.h"
 
 namespace lantern {
 namespace {
@@ -53,16 +54,6 @@ TEST_F(StoredProgress, DamageThatStillParsesGivesWayToTheSecondCopy) {
         EXPECT_EQ(Saved()["LevelComplete"], 30);
         EXPECT_EQ(FileUtil::Read(Main() + ".damaged-" + std::to_string(++number)), damage);
     }
-}
-
-/// Every number of the file at one extreme: each kind of index, count and id, in maps and sets too.
-Json WithEveryNumberAt(const Json& value, std::int64_t extreme) {
-    if (value.is_number_integer()) return extreme;
-    Json result = value;
-    if (value.is_structured()) {
-        for (auto& member : result) member = WithEveryNumberAt(member, extreme);
-    }
-    return result;
 }
 
 TEST_F(StoredProgress, NumbersAtTheirExtremesLeaveAPlayableGame) {

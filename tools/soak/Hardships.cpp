@@ -23,6 +23,7 @@
 #include "core/util/FileUtil.h"
 #include "engine/audio/Audio.h"
 #include "soak/Descriptor.h"
+#include "support/ExtremeNumbers.h"
 #include "support/HostileFiles.h"
 
 namespace lantern {
@@ -184,16 +185,6 @@ void PlayWithHangingBackend(Phone& phone, Player& player, int levels) {
         throw Finding("quitting waits for the backend");
     phone.Launch();
     ExpectLevelsComplete(levels, "after a restart");
-}
-
-/// Each kind of stored index, count and id at once, in maps and lists too.
-Json WithEveryNumberAt(const Json& value, std::int64_t extreme) {
-    if (value.is_number_integer()) return extreme;
-    Json result = value;
-    if (value.is_structured()) {
-        for (Json& member : result) member = WithEveryNumberAt(member, extreme);
-    }
-    return result;
 }
 
 void ExpectCountsOfAPlayer(std::int64_t extreme) {
