@@ -2,13 +2,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
-
 #include "board/levels/LevelCodec.h"
 #include "board/levels/LevelSources.h"
 #include "core/GEvents.h"
 #include "core/status/StatusUtil.h"
 #include "core/tables/TemplateService.h"
+#include "core/util/Json.h"
 #include "core/util/Util.h"
 #include "desktop/services/DesktopServices.h"
 #include "desktop/services/ServiceLog.h"
@@ -28,7 +27,7 @@
 namespace lantern {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

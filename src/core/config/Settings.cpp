@@ -4,16 +4,16 @@
 
 #include <fmt/core.h>
 #include <glib.h>
-#include <nlohmann/json.hpp>
 
 #include "core/language/LanguageConfig.h"
 #include "core/util/FileUtil.h"
+#include "core/util/Json.h"
 #include "core/util/JsonText.h"
 
 namespace lantern {
 namespace {
 
-using json = nlohmann::ordered_json;
+using json = OrderedJson;
 
 void Require(bool holds, const std::string& key, const char* expected) {
     if (!holds) throw SettingsError(fmt::format("the setting \"{}\" must be {}", key, expected));

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "core/util/Json.h"
 
 namespace lantern {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 /// Copying and writing JSON recurse, so a hostile depth would overflow the stack.
 constexpr int kMaxDepth = 64;

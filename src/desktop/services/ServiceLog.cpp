@@ -3,19 +3,18 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
+#include "core/util/Json.h"
 #include "engine/host/Clock.h"
 
 namespace lantern {
 namespace {
 
 std::string LineOf(const ServiceLog::Record& record) {
-    nlohmann::ordered_json line{
-        {"time", Clock::UtcNow().Format("%FT%TZ")}, {"service", record.service}, {"call", record.call}};
+    OrderedJson line{{"time", Clock::UtcNow().Format("%FT%TZ")}, {"service", record.service}, {"call", record.call}};
     if (!record.name.empty()) line["name"] = record.name;
     line["params"] = record.params.ToJson();
     if (record.context.Count() > 0) line["context"] = record.context.ToJson();
