@@ -5,6 +5,7 @@
 
 #include "core/status/StatusUtil.h"
 #include "core/util/Json.h"
+#include "core/util/JsonText.h"
 #include "core/util/JsonUtils.h"
 #include "support/CoreTest.h"
 #include "support/ManyMembers.h"
@@ -89,6 +90,19 @@ TEST(OrderedMapTest, AJsonObjectKeepsItsMembersInOrderAndFindsThemByAnyText) {
     EXPECT_EQ(copy.at("m0"), 0);
     EXPECT_THAT(object.dump(), testing::EndsWith(R"("m19":0,"b":1,"a":2,"z":4})"));
     EXPECT_EQ(object.begin().key(), "m1");
+}
+
+TEST(ReadJsonObjectTest, TakesAnyWidthButRefusesAHostileDepth) {
+    std::string wide = "{";
+    for (int member = 0; member < kManyMembers; ++member) wide += fmt::format(R"("o{0}": {{}}, "a{0}": [[]],)", member);
+    EXPECT_EQ(ReadJsonObject(wide + R"("last": {"a": [1]}})").at("last").dump(), R"({"a":[1]})");
+    const auto nested = [](int depth) {
+        std::string json;
+        for (int level = 1; level < depth; ++level) json += R"({"a":)";
+        return json + "[]" + std::string(depth - 1, '}');
+    };
+    EXPECT_NO_THROW(ReadJsonObject(nested(64)));
+    EXPECT_THROW(ReadJsonObject(nested(65)), std::invalid_argument);
 }
 
 using ManyMembersTest = CoreTest;
