@@ -88,7 +88,7 @@ TEST(OrderedMapTest, AJsonObjectKeepsItsMembersInOrderAndFindsThemByAnyText) {
     object["z"] = 4;
     EXPECT_EQ(object.at("a"), 2);
     EXPECT_EQ(copy.at("m0"), 0);
-    EXPECT_THAT(object.dump(), testing::EndsWith(R"("m19":0,"b":1,"a":2,"z":4})"));
+    EXPECT_THAT(object.dump(), testing::EndsWith(R"("mj":0,"b":1,"a":2,"z":4})"));
     EXPECT_EQ(object.begin().key(), "m1");
 }
 
@@ -115,7 +115,7 @@ TEST_F(ManyMembersTest, TheStatusFileIsReadAndKeptWhole) {
     Restart();
     EXPECT_EQ(StatusUtil::LevelComplete(), 30);
     EXPECT_EQ(StatusUtil::Hint(), 9);
-    EXPECT_THAT(FileUtil::Read(Folder() + "/status.json"), HasSubstr("\"m" + std::to_string(kManyMembers - 1) + "\""));
+    EXPECT_THAT(FileUtil::Read(Folder() + "/status.json"), HasSubstr("\"" + MemberName(kManyMembers - 1) + "\""));
 }
 
 TEST_F(ManyMembersTest, SettingsNameTheFirstUnknownKey) {

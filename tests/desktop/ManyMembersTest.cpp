@@ -36,7 +36,7 @@ protected:
 
     static int AdInterval() { return FirebaseService::Instance().GetIntRemoteConfig("ad_interval"); }
 
-    const std::string last = "m" + std::to_string(kManyMembers - 1);
+    const std::string last = MemberName(kManyMembers - 1);
 };
 
 TEST_F(ManyMembersTest, TheBackendsAnswersAreRead) {
