@@ -16,3 +16,7 @@ file(GLOB wrapper CONFIGURE_DEPENDS "${src}/ads/bridge/*.cpp" "${src}/ads/units/
 lantern_fuzzer(ad-message-fuzzer "${CMAKE_CURRENT_LIST_DIR}/AdMessageFuzzer.cpp" ${wrapper} "${src}/ads/JynAdSdk.cpp"
                "${src}/services/EventDic.cpp")
 target_link_libraries(ad-message-fuzzer PRIVATE lantern_core)
+
+lantern_fuzzer(json-fuzzer "${CMAKE_CURRENT_LIST_DIR}/JsonFuzzer.cpp" "${src}/core/util/JsonText.cpp"
+               "${src}/core/util/JsonUtils.cpp" "${src}/core/status/StatusCodec.cpp")
+target_link_libraries(json-fuzzer PRIVATE lantern_core)
