@@ -41,8 +41,7 @@ constexpr int kSizes[] = {1000, 10000, 100000};
 class Run {
 public:
     Run() {
-        Settings& settings = RunInstance<Settings>();
-        settings.backendRoot = server.Root();
+        RunInstance<Settings>().backendRoot = server.Root();
         PlaceCoreObjects();
         GameConfig::Init();
         server.Answer("/api/user/register", R"({"token": "1_a"})");
