@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
+#include "core/util/Json.h"
 #include "core/util/ParseText.h"
 
 namespace lantern {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 }  // namespace
 

@@ -26,7 +26,7 @@ struct EventValue {
 
     /// The shortest decimal text that reads back as the number; "True" or "False" for a flag.
     std::string ToString() const;
-    nlohmann::ordered_json ToJson() const;
+    OrderedJson ToJson() const;
     bool operator==(const EventValue&) const = default;
 
     std::variant<int, std::int64_t, float, double, bool, std::string> value;
@@ -49,7 +49,7 @@ public:
     auto begin() const { return _entries.begin(); }
     auto end() const { return _entries.end(); }
 
-    nlohmann::ordered_json ToJson() const;
+    OrderedJson ToJson() const;
     std::string ToJsonText() const;
     bool operator==(const EventDic&) const = default;
 

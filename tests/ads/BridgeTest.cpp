@@ -1,10 +1,9 @@
-#include <nlohmann/json.hpp>
-
 #include "ads/AdsTest.h"
 #include "ads/JynAdSdk.h"
 #include "ads/bridge/JynAdjustTokens.h"
 #include "ads/bridge/Messages.h"
 #include "ads/units/JynAdHandler.h"
+#include "core/util/Json.h"
 
 namespace lantern {
 namespace {

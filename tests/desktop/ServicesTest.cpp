@@ -2,8 +2,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
-
 #include "board/levels/LevelCodec.h"
 #include "board/levels/LevelPack.h"
 #include "board/levels/LevelSources.h"
@@ -11,6 +9,7 @@
 #include "core/lifecycle/DataFolder.h"
 #include "core/status/StatusUtil.h"
 #include "core/tables/TemplateService.h"
+#include "core/util/Json.h"
 #include "core/util/Util.h"
 #include "desktop/ads/HouseConsent.h"
 #include "desktop/services/DesktopServices.h"
@@ -32,7 +31,7 @@
 namespace lantern {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <nlohmann/json.hpp>
-
 #include "ads/bridge/JynSdkAndroid.h"
 #include "ads/bridge/Messages.h"
 #include "ads/units/JynAdHandler.h"
+#include "core/util/Json.h"
 #include "core/util/StringUtil.h"
 #include "engine/Engine.h"
 

@@ -22,3 +22,7 @@ lantern_fuzzer(regular-file-fuzzer "${CMAKE_CURRENT_LIST_DIR}/RegularFileFuzzer.
 file(GLOB status CONFIGURE_DEPENDS "${src}/core/status/*.cpp")
 lantern_fuzzer(status-fuzzer "${CMAKE_CURRENT_LIST_DIR}/StatusFuzzer.cpp" ${status})
 target_link_libraries(status-fuzzer PRIVATE lantern_core)
+
+lantern_fuzzer(json-fuzzer "${CMAKE_CURRENT_LIST_DIR}/JsonFuzzer.cpp" "${src}/core/util/JsonText.cpp"
+               "${src}/core/util/JsonUtils.cpp" "${src}/core/status/StatusCodec.cpp")
+target_link_libraries(json-fuzzer PRIVATE lantern_core)

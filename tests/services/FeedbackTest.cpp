@@ -1,7 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "core/status/StatusUtil.h"
 #include "core/util/FileUtil.h"
+#include "core/util/Json.h"
 #include "core/util/Util.h"
 #include "services/PlayerFacts.h"
 #include "services/backend/NetWorkParam.h"

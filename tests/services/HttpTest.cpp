@@ -5,6 +5,7 @@
 #include <openssl/x509.h>
 
 #include "core/status/StatusUtil.h"
+#include "core/util/Json.h"
 #include "services/backend/NetWorkParam.h"
 #include "services/backend/NetworkRequestUtil.h"
 #include "services/http/NetworkUtil.h"
@@ -66,7 +67,7 @@ TEST_F(HttpTest, BadAnswersCallBackOnceWithNothing) {
 
 TEST_F(HttpTest, RefusesWhatItMustNotSend) {
     server.Answer("/", "{}");
-    EXPECT_FALSE(Post({.Url = server.Root(), .Param = JsonBody(nlohmann::ordered_json::array({1}))}));
+    EXPECT_FALSE(Post({.Url = server.Root(), .Param = JsonBody(OrderedJson::array({1}))}));
     EXPECT_THAT(Logged(), HasSubstr("[NetworkUtil] Invalid Param Type: array"));
     EXPECT_FALSE(Post({.Url = "/a/path/under/an/empty/root"}));
     EXPECT_FALSE(Post({.Url = "file:///etc/hostname"}));

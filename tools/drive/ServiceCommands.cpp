@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "core/util/Json.h"
 #include "desktop/services/DesktopServices.h"
 #include "desktop/services/ServiceLog.h"
 #include "drive/Commands.h"
@@ -23,7 +24,7 @@ struct Gallery {
 
 /// The members of a JSON object, each as text.
 EventDic ReadTexts(Arguments& arguments) {
-    const auto object = nlohmann::ordered_json::parse(arguments.Text(), nullptr, false);
+    const auto object = OrderedJson::parse(arguments.Text(), nullptr, false);
     if (!object.is_object()) throw Refusal("expected a JSON object");
     EventDic texts;
     for (const auto& [key, value] : object.items())

@@ -2,10 +2,9 @@
 
 #include <initializer_list>
 
-#include <nlohmann/json.hpp>
-
 #include "ads/bridge/JynLogger.h"
 #include "ads/bridge/Messages.h"
+#include "core/util/Json.h"
 
 namespace lantern {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "core/util/JsonFwd.h"
 
 namespace lantern {
 
@@ -28,7 +28,7 @@ struct Messages {
 };
 
 /// One JSON object from the plugin.
-using AdMessage = nlohmann::ordered_json;
+using AdMessage = OrderedJson;
 
 struct JynSdkUtils {
     /// Nothing for a text that is not one JSON object; an empty object for no text at all.

@@ -4,17 +4,17 @@
 
 #include <fmt/core.h>
 #include <glib.h>
-#include <nlohmann/json.hpp>
 
 #include "core/config/SettingForms.h"
 #include "core/language/LanguageConfig.h"
 #include "core/util/FileUtil.h"
+#include "core/util/Json.h"
 #include "core/util/JsonText.h"
 
 namespace lantern {
 namespace {
 
-using json = nlohmann::ordered_json;
+using json = OrderedJson;
 
 /// A few dozen keys with short values; more is no settings file.
 constexpr std::size_t kLargestFile = std::size_t{1} << 20;

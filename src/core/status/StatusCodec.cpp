@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
+#include "core/util/Json.h"
 #include "core/util/JsonText.h"
 #include "core/util/StringUtil.h"
 
 namespace lantern {
 namespace {
 
-using json = nlohmann::ordered_json;
+using json = OrderedJson;
 
 json Pack(const auto& plain) {
     return plain;

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
+#include "core/util/Json.h"
 #include "core/util/JsonText.h"
 #include "core/util/StringUtil.h"
 
@@ -20,10 +19,10 @@ namespace lantern {
 class JsonUtils {
 public:
     /// A value of any type.
-    using Value = nlohmann::ordered_json;
+    using Value = OrderedJson;
     /// A map that keeps its entries in the order they were added.
     template <class TKey, class TValue>
-    using Dictionary = nlohmann::ordered_map<TKey, TValue>;
+    using Dictionary = OrderedMap<TKey, TValue>;
 
     /// Gives the entries read before the first error. Numbers and booleans can be read as `std::string` values.
     template <class TKey, class TValue>

@@ -4,12 +4,12 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
+#include "core/util/Json.h"
 #include "engine/host/Clock.h"
 #include "engine/host/Logger.h"
 #include "engine/host/RegularFile.h"
@@ -18,8 +18,7 @@ namespace lantern {
 namespace {
 
 std::string LineOf(const ServiceLog::Record& record) {
-    nlohmann::ordered_json line{
-        {"time", Clock::UtcNow().Format("%FT%TZ")}, {"service", record.service}, {"call", record.call}};
+    OrderedJson line{{"time", Clock::UtcNow().Format("%FT%TZ")}, {"service", record.service}, {"call", record.call}};
     if (!record.name.empty()) line["name"] = record.name;
     line["params"] = record.params.ToJson();
     if (record.context.Count() > 0) line["context"] = record.context.ToJson();

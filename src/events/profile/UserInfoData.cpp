@@ -1,13 +1,12 @@
 #include "events/profile/UserInfoData.h"
 
-#include <nlohmann/json.hpp>
-
+#include "core/util/Json.h"
 #include "engine/host/Logger.h"
 
 namespace lantern {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 void ForEachField(auto& record, const auto& visit) {
     visit("max_lv", record.max_lv);

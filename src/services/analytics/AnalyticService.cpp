@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "core/config/Settings.h"
 #include "core/config/TestManager.h"
 #include "core/status/StatusUtil.h"
 #include "core/tables/TemplateService.h"
+#include "core/util/Json.h"
 #include "engine/host/Application.h"
 #include "services/Seam.h"
 #include "services/analytics/AnalyticConfig.h"
@@ -160,7 +159,7 @@ void AnalyticService::AdjustAttributionChangedCallback(const EventDic& attributi
 }
 
 void AnalyticService::SaveAnalyticItemDicStr() const {
-    auto saved = nlohmann::ordered_json::object();
+    auto saved = OrderedJson::object();
     for (const auto& item : _allAnalyticItemDic) {
         saved[item.Name] = {{"Name", item.Name}, {"Necessary", item.Necessary}, {"Logged", item.Logged}};
     }

@@ -1,8 +1,7 @@
 #include "services/analytics/AnalyticUtil.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/config/Settings.h"
+#include "core/util/Json.h"
 #include "core/util/JsonUtils.h"
 #include "core/util/ParseText.h"
 #include "core/util/Util.h"

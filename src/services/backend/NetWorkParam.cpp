@@ -1,10 +1,10 @@
 #include "services/backend/NetWorkParam.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "core/language/LanguageService.h"
 #include "core/status/StatusUtil.h"
+#include "core/util/Json.h"
 #include "core/util/StringUtil.h"
 #include "core/util/Util.h"
 #include "engine/host/Application.h"
@@ -21,7 +21,7 @@
 namespace lantern {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 std::string ProgressText() {
     return fmt::format("coins_left:{};highest_level:{};userId:{};", StatusUtil::Coin(),

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "core/language/LanguageService.h"
 #include "core/status/StatusUtil.h"
+#include "core/util/Json.h"
 #include "core/util/Util.h"
 #include "engine/host/Application.h"
 #include "engine/host/Clock.h"
@@ -18,7 +17,7 @@
 namespace lantern {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 constexpr const char* kRegisterPath = "/api/user/register";
 constexpr const char* kExtInfoPath = "/api/user/extInfo";

@@ -1,11 +1,10 @@
 #include "services/http/HttpBody.h"
 
-#include <nlohmann/json.hpp>
-
+#include "core/util/Json.h"
 #include "core/util/JsonText.h"
 
 namespace lantern {
 
-JsonBody::JsonBody(const nlohmann::ordered_json& value) : text(WriteJson(value)), typeName(value.type_name()) {}
+JsonBody::JsonBody(const OrderedJson& value) : text(WriteJson(value)), typeName(value.type_name()) {}
 
 }  // namespace lantern

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "core/util/JsonFwd.h"
 
 namespace lantern {
 
@@ -33,7 +33,7 @@ struct MultipartBody {
 
 /// A JSON value. Only an object is sent; any other is refused.
 struct JsonBody {
-    explicit JsonBody(const nlohmann::ordered_json& value);
+    explicit JsonBody(const OrderedJson& value);
 
     std::string text;
     /// "object", "array" and so on.

@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "core/config/GameConfig.h"
+#include "core/util/Json.h"
 #include "core/util/JsonText.h"
 #include "core/util/Util.h"
 #include "engine/host/Device.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "core/util/JsonFwd.h"
 
 namespace lantern {
 
@@ -12,7 +12,7 @@ namespace lantern {
 /// or null leaves its field alone; one of the wrong shape throws `std::invalid_argument`.
 class ReplyReader {
 public:
-    explicit ReplyReader(const nlohmann::ordered_json& object) : _object(&object) {}
+    explicit ReplyReader(const OrderedJson& object) : _object(&object) {}
 
     void Read(std::string_view name, int& field) const;
     void Read(std::string_view name, std::string& field) const;
@@ -24,10 +24,10 @@ public:
     }
 
 private:
-    const nlohmann::ordered_json* Find(std::string_view name) const;
+    const OrderedJson* Find(std::string_view name) const;
     std::optional<ReplyReader> Nested(std::string_view name) const;
 
-    const nlohmann::ordered_json* _object;
+    const OrderedJson* _object;
 };
 
 /// The base of every reply record.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "core/util/JsonFwd.h"
 
 namespace lantern {
 
@@ -13,11 +13,11 @@ public:
     TokenFilter();
 
     /// The reply as text, without the values of the members named like a token, at any depth.
-    std::string HideIn(nlohmann::ordered_json reply);
+    std::string HideIn(OrderedJson reply);
     std::string HideInText(std::string text) const;
 
 private:
-    void Blank(nlohmann::ordered_json& value, bool isToken);
+    void Blank(OrderedJson& value, bool isToken);
 
     std::vector<std::string> _tokens;
 };
