@@ -27,6 +27,7 @@
 #include "desktop/services/DesktopRemoteConfig.h"
 #include "engine/Engine.h"
 #include "engine/host/Dispatcher.h"
+#include "engine/host/Logger.h"
 #include "engine/host/TemporaryFolder.h"
 #include "services/packs/OnlineResUtil.h"
 #include "support/LoopbackServer.h"
@@ -41,6 +42,8 @@ constexpr int kSizes[] = {1000, 10000, 100000};
 class Run {
 public:
     Run() {
+        // As in a player's build: the log would copy each answer whole, which is not what is measured.
+        Logger::SetEnabled(false);
         RunInstance<Settings>().backendRoot = server.Root();
         PlaceCoreObjects();
         GameConfig::Init();
