@@ -1,6 +1,7 @@
 #include "ui/widgets/ShrinkText.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -64,16 +65,15 @@ int ShrinkText::FittedSize() const {
     Fitting fitting = CurrentFitting();
     if (_fitting == fitting) return _fittedSize;
     int size = FontSize();
-    if (_bestFit) {
-        TextLayout layout = LayoutAt(size);
-        // A word broken across two lines is all there, but reads worse than a smaller one.
-        for (int next = StepDown(size); next >= MinFontSize() && (layout.IsCut() || layout.splitsWord);
-             next = StepDown(next)) {
-            size = next;
-            layout = LayoutAt(size);
-        }
+    TextLayout layout = LayoutAt(size);
+    // A word broken across two lines is all there, but reads worse than a smaller one.
+    for (int next = StepDown(size); _bestFit && next >= MinFontSize() && (layout.IsCut() || layout.splitsWord);
+         next = StepDown(next)) {
+        size = next;
+        layout = LayoutAt(size);
     }
     _fitting = std::move(fitting);
+    _fittedLayout = std::move(layout);
     return _fittedSize = size;
 }
 
@@ -88,7 +88,10 @@ bool ShrinkText::ComposeOutdated() const {
 TextLayout ShrinkText::Compose() {
     _cutText.reset();
     _composedSize = SizeToCompose();
-    const TextLayout layout = LayoutAt(_composedSize);
+    // Alone, or the group's smallest, the text takes the size it was fitted at, whose layout is made already.
+    const TextLayout layout = _composedSize == _fittedSize && _fittedLayout
+                                  ? *std::exchange(_fittedLayout, std::nullopt)
+                                  : LayoutAt(_composedSize);
     return _bestFit && layout.IsCut() ? CutToFit(layout) : layout;
 }
 

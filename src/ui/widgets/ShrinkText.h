@@ -62,6 +62,8 @@ private:
     int _composedSize = 0;
     mutable std::optional<Fitting> _fitting;
     mutable int _fittedSize = 0;
+    /// The layout at the fitted size, until it is composed.
+    mutable std::optional<TextLayout> _fittedLayout;
 };
 
 }  // namespace lantern
