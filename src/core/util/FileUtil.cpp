@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/host/FileDescriptor.h"
 #include "engine/host/RegularFile.h"
 
 namespace lantern {
@@ -23,23 +24,8 @@ void Check(bool succeeded, const char* step, const std::string& path) {
     throw std::system_error(error, std::generic_category(), std::string("cannot ") + step + " " + path);
 }
 
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor) : _descriptor(descriptor) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (_descriptor >= 0) ::close(_descriptor);
-    }
-    int Get() const { return _descriptor; }
-    int Release() { return std::exchange(_descriptor, -1); }
-
-private:
-    int _descriptor;
-};
-
 void WriteWhole(const std::string& path, std::string_view bytes, bool sync, const FileCalls& calls) {
-    OpenFile file(calls.Create(path.c_str()));
+    FileDescriptor file(calls.Create(path.c_str()));
     Check(file.Get() >= 0, "create", path);
     struct stat status{};
     Check(::fstat(file.Get(), &status) == 0, "create", path);
@@ -57,7 +43,7 @@ void WriteWhole(const std::string& path, std::string_view bytes, bool sync, cons
 /// A rename is only on the disk once its folder is.
 void SyncFolderOf(const std::string& path, const FileCalls& calls) {
     const std::string folder = fs::absolute(path).parent_path();
-    const OpenFile file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     Check(file.Get() >= 0 && calls.Sync(file.Get()) == 0, "sync", folder);
 }
 

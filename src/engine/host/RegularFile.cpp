@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/host/FileDescriptor.h"
+
 namespace lantern {
 namespace {
 
@@ -38,20 +40,6 @@ void Require(const struct stat& status, std::size_t limit, const std::string& pa
     if (static_cast<std::uintmax_t>(status.st_size) > limit) Fail(RegularFile::Refusal::TooLarge, path);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (_descriptor >= 0) ::close(_descriptor);
-    }
-    int Get() const { return _descriptor; }
-
-private:
-    int _descriptor;
-};
-
 /// Up to `count` bytes, fewer only at the end of the file.
 std::size_t ReadUpTo(int file, char* into, std::size_t count, const std::string& path) {
     std::size_t done = 0;
@@ -77,7 +65,7 @@ std::string RegularFile::Read(const std::string& path, std::size_t limit) {
     // since the path may have been swapped in between. Without O_NONBLOCK a FIFO's open would wait for a writer.
     if (::stat(path.c_str(), &status) != 0) FailWithErrno(path);
     Require(status, limit, path);
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) FailWithErrno(path);
     Require(status, limit, path);
     // A regular file may be read in the ordinary way, which some file systems need.
