@@ -12,6 +12,7 @@
 #include "core/status/StatusStore.h"
 #include "core/status/StatusUtil.h"
 #include "support/CoreTest.h"
+#include "support/Damage.h"
 
 namespace lantern {
 namespace {
@@ -113,10 +114,7 @@ TEST_F(StatusTest, AFileThatParsesButDidNotComeWholeFromTheGameGivesWayToTheSeco
     StatusUtil::SetrobotScore({{1, 5}});
     Restart();
     const std::string whole = FileUtil::Read(Main());
-    const auto damaged = [&](std::string_view from, std::string_view to) {
-        std::string text = whole;
-        return text.replace(text.find(from), from.size(), to);
-    };
+    const auto damaged = [&](std::string_view from, std::string_view to) { return Damaged(whole, from, to); };
     const std::string damages[] = {
         damaged("\"LevelComplete\"", "\"Leve|Complete\""),
         damaged("\"LevelComplete\": 30", "\"LevelComplete\": 30.0"),

@@ -7,6 +7,7 @@
 #include "core/config/GameConfig.h"
 #include "core/util/FileUtil.h"
 #include "support/BoardScenario.h"
+#include "support/Damage.h"
 #include "support/ExtremeNumbers.h"
 
 namespace lantern {
@@ -30,10 +31,7 @@ TEST_F(StoredProgress, DamageThatStillParsesGivesWayToTheSecondCopy) {
     LaunchInLevel(31);
     Quit();
     const std::string whole = FileUtil::Read(Main());
-    const auto damaged = [&](std::string_view from, std::string_view to) {
-        std::string text = whole;
-        return text.replace(text.find(from), from.size(), to);
-    };
+    const auto damaged = [&](std::string_view from, std::string_view to) { return Damaged(whole, from, to); };
     const std::string damages[] = {
         damaged("\"LevelComplete\"", "\"Leve|Complete\""),
         damaged("\"LevelComplete\": 30,", "\"LevelComplete\": 30.0,"),
