@@ -57,10 +57,9 @@ protected:
 };
 
 TEST_F(BoardRoom, NoTileMeetsTheBarsOrTheBannerOnAnyScreen) {
-    const std::pair<Vec2, float> screens[] = {{{1080, 1920}, 440}, {{1080, 2400}, 440}, {{1536, 2048}, 264}};
-    for (const auto& [size, dpi] : screens) {
-        options.engine.device.screenSize = size;
-        options.engine.device.dpi = dpi;
+    for (const ScreenShape& shape : kScreenShapes) {
+        const Vec2 size = shape.size;
+        UseScreen(shape);
         LaunchInLevel(400);
         Await("the banner", [] { return Scene::Instance().Root().Search("HouseBanner") != nullptr; });
         ExpectClear(fmt::format("{}x{}, level 400", size.x, size.y));

@@ -18,11 +18,9 @@ protected:
 // of each tier's effect is drawn under the tiles.
 TEST_F(ComboLook, AComboOfThirtyPraisesOnceAtATimeAndNeverOverATile) {
     constexpr int kPairs = 30;
-    const std::pair<Vec2, float> screens[] = {{{1080, 1920}, 440}, {{1080, 2400}, 440}, {{1536, 2048}, 264}};
-    for (const auto& [size, dpi] : screens) {
-        SCOPED_TRACE(size.y);
-        options.engine.device.screenSize = size;
-        options.engine.device.dpi = dpi;
+    for (const ScreenShape& shape : kScreenShapes) {
+        SCOPED_TRACE(shape.size.y);
+        UseScreen(shape);
         LaunchInLevel(400);
         const auto moves = Solution();
         ASSERT_TRUE(moves && moves->size() >= kPairs);

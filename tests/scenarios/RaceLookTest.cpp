@@ -17,12 +17,11 @@ class RaceLook : public Scenario {};
 // down. The ranking, its caption and its prizes lie on the water below them.
 TEST_F(RaceLook, NothingOfTheRankingStandsOnTheBoats) {
     constexpr float kWakes = 600.0f / 2160;
-    const std::pair<Vec2, float> screens[] = {
-        {{1080, 1920}, 440}, {{1080, 2400}, 440}, {{1536, 2048}, 264}, {{540, 960}, 220}};
-    for (const auto& [size, dpi] : screens) {
-        SCOPED_TRACE(size.y);
-        options.engine.device.screenSize = size;
-        options.engine.device.dpi = dpi;
+    std::vector<ScreenShape> shapes(std::begin(kScreenShapes), std::end(kScreenShapes));
+    shapes.push_back({{540, 960}, 220});
+    for (const ScreenShape& shape : shapes) {
+        SCOPED_TRACE(shape.size.y);
+        UseScreen(shape);
         Launch();
         Do("open PanelPopHustle");
         Do("wait 3");

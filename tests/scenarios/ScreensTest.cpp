@@ -320,14 +320,12 @@ TEST_F(Screens, TheDeveloperButtonWinsOnceAndPlayersNeverSeeIt) {
 
 // The shipped levels are tested to have tiles at least 120 wide in an area of this size.
 TEST_F(Screens, TheBoardHasTheRoomThatTheLevelsWereMadeFor) {
-    const std::pair<Vec2, float> screens[] = {{{1080, 1920}, 440}, {{1080, 2400}, 440}, {{1536, 2048}, 264}};
-    for (const auto& [size, dpi] : screens) {
-        options.engine.device.screenSize = size;
-        options.engine.device.dpi = dpi;
+    for (const ScreenShape& shape : kScreenShapes) {
+        UseScreen(shape);
         LaunchInLevel(1);
         const Vec2 room = GameManager::FindHud()->TileContent->Size();
-        EXPECT_GE(room.x, 1040) << size.y;
-        EXPECT_GE(room.y, 1330) << size.y;
+        EXPECT_GE(room.x, 1040) << shape.size.y;
+        EXPECT_GE(room.y, 1330) << shape.size.y;
     }
 }
 

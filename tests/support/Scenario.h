@@ -11,6 +11,15 @@
 
 namespace lantern {
 
+/// A screen as a player holds it: its size in pixels and its density.
+struct ScreenShape {
+    Vec2 size;
+    float dpi;
+};
+
+/// The phone, the long phone and the tablet, on which every screen must look right.
+inline const ScreenShape kScreenShapes[] = {{{1080, 1920}, 440}, {{1080, 2400}, 440}, {{1536, 2048}, 264}};
+
 /// Plays the whole game through the driver. A refusal or an error in any answer fails the test.
 class Scenario : public testing::Test {
 protected:
@@ -19,6 +28,12 @@ protected:
         options.engine.timeZone = "UTC";
     }
     ~Scenario() override { Quit(); }
+
+    /// For the next launch.
+    void UseScreen(const ScreenShape& shape) {
+        options.engine.device.screenSize = shape.size;
+        options.engine.device.dpi = shape.dpi;
+    }
 
     /// Stores a status value before the next launch only.
     void Given(const std::string& key, const Json& value) { options.status.emplace_back(key, value.dump()); }
