@@ -28,8 +28,8 @@ void PanelGame::OnItemInfoUpdate() {
     ShowStock(ItemType::Shuffle, *TxtShuffleCount, *TxtShuffleAD);
 }
 
-// A press clicks, also when a toast turns it down. Only a shuffle or an undo that the board cannot take at all, for
-// it is cleared or a pair is still in the air, is silent: nothing happens, and nothing says so.
+// A press clicks, also when a toast turns it down. Only a shuffle or an undo that the board cannot take at the moment
+// (cleared, being dealt, or a pair still in the air) is silent: nothing happens, and nothing says so.
 
 void PanelGame::OnHintClick() {
     const GameManager& game = GameManager::Instance();
