@@ -1,6 +1,10 @@
 // The board keeps to the room that the top bar, the power-ups, the daily task and the banner leave it.
 
+#include <algorithm>
+
 #include "board/flow/GameManager.h"
+#include "board/play/GameController.h"
+#include "board/tiles/CellTile.h"
 #include "core/status/StatusUtil.h"
 #include "drive/OnScreen.h"
 #include "engine/scene/Scene.h"
@@ -74,6 +78,52 @@ TEST_F(BoardRoom, NoTileMeetsTheBarsOrTheBannerOnAnyScreen) {
             ExpectClear(fmt::format("{}x{}, level {} with its task", size.x, size.y, level));
         }
     }
+}
+
+/// Each tile on the board that shares a row or a column of its layer with the tile at `pos` stands level with it.
+/// Returns how many such neighbours there are.
+int ExpectInLine(const Json& tiles, const Json& pos) {
+    const auto at = std::ranges::find(tiles, pos, [](const Json& tile) { return tile["pos"]; });
+    if (at == tiles.end()) {
+        ADD_FAILURE() << "no tile at " << pos;
+        return 0;
+    }
+    const Json& rect = (*at)["rect"];
+    int neighbours = 0;
+    for (const Json& other : tiles) {
+        const Json& there = other["pos"];
+        if (there == pos || there[2] != pos[2]) continue;
+        // A column of the grid stands at one left edge, a row at one top edge.
+        for (const int shared : {0, 1}) {
+            if (there[shared] != pos[shared]) continue;
+            ++neighbours;
+            EXPECT_NEAR(other["rect"][shared].get<float>(), rect[shared].get<float>(), 1)
+                << "the tile at " << pos << " " << rect << ", in line with the one at " << there << " "
+                << other["rect"];
+        }
+    }
+    return neighbours;
+}
+
+// The pairs that an undo may bring back are sized and placed with the board.
+TEST_F(BoardRoom, AnUndoAfterTheBoardRefitsPutsThePairInLine) {
+    LaunchInLevel(400);
+    Json pair = Json::array();
+    const auto [first, second] = Board().GetHintData(/*ignoreEnable=*/false).value();
+    for (const TilePos pos : {first->GetTilePos(), second->GetTilePos()}) pair.push_back({pos.x, pos.y, pos.z});
+    const float width = State()["tiles"][0]["rect"][2];
+    PlayPair();
+    dynamic_cast<PanelGame&>(*GameManager::FindHud()).ShowTask(TaskType::RateA, 3);
+    // It refits once the pair has flown.
+    Await("the board to refit",
+          [this, width] { return State()["tiles"][0]["rect"][2].get<float>() != width && AllTilesAtRest(); });
+
+    Do("tap BtnUndo");
+    Await("the pair", AllTilesAtRest);
+    const Json tiles = State()["tiles"];
+    int neighbours = 0;
+    for (const Json& pos : pair) neighbours += ExpectInLine(tiles, pos);
+    EXPECT_GT(neighbours, 0) << "nothing to line the pair up with";
 }
 
 }  // namespace

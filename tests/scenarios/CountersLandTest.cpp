@@ -18,8 +18,11 @@ TEST_F(CountersLand, TheCoinCounterShowsTheNewTotalBeforeTheRewardGoes) {
         PropManager::Instance().AddProp(GEnum::Prop::Coin, reward, /*animation=*/true);
         const std::string total = std::to_string(StatusUtil::Coin());
         Await("the reward", [this] { return TopPanel() == "PanelPopGetProp"; });
+        // A pop-up that never closes fails the test here, a minute of game time on.
+        constexpr int kMostFrames = 60 * 60;
         int framesAtTotal = 0;
-        while (TopPanel() == "PanelPopGetProp") {
+        for (int frame = 0; TopPanel() == "PanelPopGetProp"; ++frame) {
+            ASSERT_LT(frame, kMostFrames) << "the reward never closed";
             framesAtTotal = PropManager::Instance().BtnCoin->TextCoinCount->GetText() == total ? framesAtTotal + 1 : 0;
             Do("wait 0.017");
         }

@@ -76,10 +76,15 @@ TEST_F(Rewards, AWinRollsItsScoreAdvancesTheTaskAndNextActsOnce) {
     EXPECT_THAT(Texts("TextScore"), ElementsAre(std::to_string(ComboManager::Instance().GetTotalScore())));
     EXPECT_THAT(Texts("TextProgressCount"), ElementsAre("2/3"));
     Do("back");
+    Do("log");
     DoubleTap("BtnNext");
+    const Json heard = Do("log");
+    EXPECT_THAT(heard["sounds"], Contains("Eff_btn_click").Times(2)) << "the second tap is heard too";
+    const Json next = {{"name", "stage_end_next_cli"}, {"params", {{"lv", kLevel}, {"mode", "classic"}}}};
+    EXPECT_THAT(heard["analytics"], Contains(next).Times(1));
     AwaitBoard();
     EXPECT_THAT(Panels(), ElementsAre("PanelGame"));
-    EXPECT_THAT(Reported("stage_end_next_cli"), ElementsAre(Json{{"lv", kLevel}, {"mode", "classic"}}));
+    EXPECT_THAT(Reported("stage_end_next_cli"), IsEmpty());
 }
 
 TEST_F(Rewards, BeforeTasksUnlockThereIsNoCardAndTheFirstNextAfterLeadsHomeOnce) {

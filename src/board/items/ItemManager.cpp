@@ -30,16 +30,15 @@ constexpr std::array<ItemKind, 5> kKinds{{
     {"trophy"},
 }};
 
-/// Held at the limits of a stored count instead of overflowing.
-int SumOf(int stored, int count) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{stored} + count, 0, std::numeric_limits<int>::max()));
-}
-
 const ItemKind& KindOf(GEnum::ItemType type) {
     return kKinds.at(static_cast<size_t>(type));
 }
 
 }  // namespace
+
+int ItemManager::SumOf(int stored, int count) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{stored} + count, 0, std::numeric_limits<int>::max()));
+}
 
 int ItemManager::GetItemCount(GEnum::ItemType type) const {
     const ItemKind& kind = KindOf(type);

@@ -12,6 +12,10 @@ namespace lantern {
 /// live in the status store; the other kinds of item have none.
 class ItemManager : public DrovSingleton<ItemManager> {
 public:
+    /// A stored count with `count` added, which may be negative: held at 0 and at the largest int instead of
+    /// overflowing. Every grant of coins, hints or shuffles goes through it.
+    static int SumOf(int stored, int count);
+
     int GetItemCount(GEnum::ItemType type) const;
     /// `way` tells analytics where the grant came from. The coin counter is not refreshed.
     void AddItemCount(GEnum::ItemType type, int count, std::string_view way);

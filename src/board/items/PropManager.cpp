@@ -1,9 +1,6 @@
 #include "board/items/PropManager.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
+#include "board/items/ItemManager.h"
 #include "board/items/RewardSeams.h"
 #include "board/themes/ThemeManager.h"
 #include "core/status/StatusUtil.h"
@@ -46,9 +43,7 @@ void PropManager::AddProp(GEnum::Prop propType, int number, bool animation, Popp
                           bool panelAnimation) {
     GetPropScreen* screen = animation ? Seam<GetPropScreen>::Get() : nullptr;
     if (propType == GEnum::Prop::Coin) {
-        // Held at the limits, where a sum could overflow.
-        const std::int64_t coins = std::int64_t{StatusUtil::Coin()} + number;
-        StatusUtil::SetCoin(static_cast<int>(std::clamp<std::int64_t>(coins, 0, std::numeric_limits<int>::max())));
+        StatusUtil::SetCoin(ItemManager::SumOf(StatusUtil::Coin(), number));
         if (number < 0 || !screen) return BtnCoin->RefreshCoinCount(false);
     } else if (propType == GEnum::Prop::BgTheme || propType == GEnum::Prop::TileValueTheme) {
         ThemeManager::Instance().UnlockTheme(propType, number);

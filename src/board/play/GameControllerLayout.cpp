@@ -82,7 +82,10 @@ void GameController::CalculateTilePos(bool resetWidthHigh) {
     glm::ivec2 counts = _tileLayoutCounts;
     if (counts.x <= 0) counts.x = static_cast<int>(_levelData->MaxSize.x);
     if (counts.y <= 0) counts.y = static_cast<int>(_levelData->MaxSize.y);
-    for (const auto& [pos, tile] : _dicTileDatas) tile->SetRealPos(PlaceTile(pos, counts, _levelData->TileSize));
+    // The matched tiles too: an undo brings a pair back to the place it left, at the size the board has now.
+    for (const TileRef& tile : _lstObjTiles) {
+        tile->SetRealPos(PlaceTile(tile->GetTilePos(), counts, _levelData->TileSize));
+    }
 }
 
 /// Tiles that have left the board end up last, so a pair in flight stays on top. So does a dragged tile's shadow.

@@ -27,8 +27,6 @@ public:
     void AddHistory(UndoHistoryData record) { _stackUndoHistory.push_back(std::move(record)); }
     /// Only while `GameManager::CanUseUndo`. With nothing to take back it says so in a toast.
     void Undo();
-    /// Whether `Undo` would take a pair back.
-    bool HasHistory() const { return !_stackUndoHistory.empty(); }
 
 private:
     std::vector<UndoHistoryData> _stackUndoHistory;

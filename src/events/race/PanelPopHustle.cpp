@@ -40,8 +40,7 @@ void PanelPopHustle::WireUp() {
     Wire(BtnBack, &PanelPopHustle::OnBtnBackClick);
     Wire(BtnContinue, &PanelPopHustle::OnBtnContinueClick);
     Wire(BtnIntroduction, [this] {
-        if (!_mayLeave) return BtnIntroduction->RefuseClick();
-        Controller()->PushPanel<PanelPopRaceIntroduction>();
+        if (_mayLeave) Controller()->PushPanel<PanelPopRaceIntroduction>();
     });
 }
 
@@ -76,10 +75,7 @@ Task PanelPopHustle::ShowResult() {
 }
 
 Task PanelPopHustle::OnBtnContinueClick() {
-    if (!std::exchange(_mayLeave, false)) {
-        BtnContinue->RefuseClick();
-        co_return;
-    }
+    if (!std::exchange(_mayLeave, false)) co_return;
     SetPointEnable(false);
     co_await Delay(Animation->Play(kEndClip));
     AniEndComplete();
@@ -94,7 +90,7 @@ void PanelPopHustle::AniEndComplete() {
 }
 
 void PanelPopHustle::OnBtnBackClick() {
-    if (!std::exchange(_mayLeave, false)) return BtnBack->RefuseClick();
+    if (!std::exchange(_mayLeave, false)) return;
     if (!mData().normalClose) return GoHome();
     CloseSelf(/*animation=*/false);
     if (mData().closeCb) mData().closeCb();

@@ -48,11 +48,8 @@ void PanelPopRaceTip::Dismiss() {
 }
 
 void PanelPopRaceTip::OnBtnStartClick() {
-    if (_chosen) return BtnStart->RefuseClick();
-    if (RacedToday()) {
-        BtnStart->RefuseClick();
-        return ToastManager::Instance().ShowToast(GLanguageKey::hustle_end_race_over_des);
-    }
+    if (_chosen) return;
+    if (RacedToday()) return ToastManager::Instance().ShowToast(GLanguageKey::hustle_end_race_over_des);
     _chosen = true;
     BtnStart->interactable = false;
     SetPointEnable(false);

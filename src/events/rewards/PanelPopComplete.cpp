@@ -170,7 +170,7 @@ bool PanelPopComplete::BeginLeaving() {
 }
 
 void PanelPopComplete::OnBtnNextClick() {
-    if (!BeginLeaving()) return BtnNext->RefuseClick();
+    if (!BeginLeaving()) return;
     Exits::LogNextClicked();
     if (!Exits::TryRaceTutorial(*this)) LeaveForNextLevel();
 }

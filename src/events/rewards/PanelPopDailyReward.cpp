@@ -60,7 +60,7 @@ void PanelPopDailyReward::ShowCalendar(bool claimedToday) {
 }
 
 void PanelPopDailyReward::OnBtnClaimClick() {
-    if (std::exchange(_claiming, true)) return BtnClaim->RefuseClick();
+    if (std::exchange(_claiming, true)) return;
     if (IsClaimedToday()) return CloseSelf();
     LayoutCellBg[Today()]->CheckAni([this] { Grant(); });
 }

@@ -66,7 +66,7 @@ void PanelPopGetTheme::ShowTheme() {
 }
 
 void PanelPopGetTheme::OnBtnUseClick() {
-    if (IsLeaving()) return BtnUse->RefuseClick();
+    if (IsLeaving()) return;
     const CellThemeData& theme = mData().ThemeData;
     ThemeManager::Instance().SetCurUsing(theme.PropType, theme.Id);
     Bus::Send(GEvent_Theme_Change_Current{.Prop = theme.PropType});

@@ -50,9 +50,8 @@ void PanelHome::OnOpen() {
 }
 
 void PanelHome::WireWhileIdle(Button* button, void (PanelHome::*handler)()) {
-    Wire(button, [this, button, handler] {
-        if (_zooming) return RefuseClick(*button);
-        (this->*handler)();
+    Wire(button, [this, handler] {
+        if (!_zooming) (this->*handler)();
     });
 }
 
@@ -75,7 +74,7 @@ void PanelHome::InitUI() {
 }
 
 void PanelHome::OnPlayClick() {
-    if (!LevelManager::Instance().StartLevel<ClassicLevelData>(/*autoStart=*/false)) return BtnPlay->RefuseClick();
+    if (!LevelManager::Instance().StartLevel<ClassicLevelData>(/*autoStart=*/false)) return;
     PushPanel<PanelGame>({}, [] { GameManager::Instance().PlayStartGameAni(); }, /*ignore=*/true);
 }
 

@@ -115,7 +115,7 @@ void PanelGame::QuitToHome() {
 }
 
 void PanelGame::OnBtnCompleteClick() {
-    if (!std::exchange(_canClick, false)) return BtnComplete->RefuseClick();
+    if (!std::exchange(_canClick, false)) return;
     After(this, kCompleteButtonRest, [this] { _canClick = true; });
     GameManager::Instance().CompleteGame();
 }

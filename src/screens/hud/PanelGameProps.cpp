@@ -28,15 +28,14 @@ void PanelGame::OnItemInfoUpdate() {
     ShowStock(ItemType::Shuffle, *TxtShuffleCount, *TxtShuffleAD);
 }
 
-// A press that is turned down, toast or not, makes no click: the click is the sound of a power-up going to work.
+// A press clicks, also when a toast turns it down. Only a shuffle or an undo that the board cannot take at the moment
+// (cleared, being dealt, or a pair still in the air) is silent: nothing happens, and nothing says so.
 
 void PanelGame::OnHintClick() {
     const GameManager& game = GameManager::Instance();
     if (!game.CanUseHint()) {
-        BtnHint->RefuseClick();
         ToastManager::Instance().ShowToast(GLanguageKey::toast_hinting);
     } else if (!game.HavaHintPath()) {
-        BtnHint->RefuseClick();
         ToastManager::Instance().ShowToast(GLanguageKey::toast_no_hint_path);
     } else if (!UseHint()) {
         OnNoItemClick(PanelPopProp::Type::Hint);
@@ -50,7 +49,6 @@ void PanelGame::OnShuffleClick() {
 
 void PanelGame::OnUndoClick() {
     if (!GameManager::Instance().CanUseUndo()) return BtnUndo->RefuseClick();
-    if (!UndoManager::Instance().HasHistory()) BtnUndo->RefuseClick();
     UndoManager::Instance().Undo();
 }
 

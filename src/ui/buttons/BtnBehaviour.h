@@ -10,7 +10,7 @@ namespace lantern {
 
 /// The game's button: it dips while pressed, makes the click sound, and can pay out for a rewarded video.
 /// Its whole rectangle takes touches, whatever it draws. The click sounds once the handlers have heard of the tap, so
-/// that a handler that turns the tap down can keep it silent.
+/// that a handler for which the tap does nothing at all can keep it silent.
 class BtnBehaviour : public Button {
 public:
     /// What the press and the ad pulse scale; without one, the button's own object.
@@ -25,7 +25,8 @@ public:
 
     /// What a tap does, for a key that stands in for one: the handlers, and then the click unless one refused it.
     void Click();
-    /// For a handler of `OnClick` that turns this tap down: it makes no sound, also when the handler says why.
+    /// For a handler of `OnClick` that lets this tap do nothing at all, and say nothing of it: then it makes no
+    /// sound either. A tap that is turned down with a toast, or that repeats one already taken, still clicks.
     void RefuseClick() { _refused = true; }
 
     bool PlayAdAnimation() const { return _playAdAnimation; }
@@ -78,10 +79,5 @@ private:
     Sequence _adSequence;
     Tween _adPulse;
 };
-
-/// `BtnBehaviour::RefuseClick` for any button; one that makes no sound of its own is left as it is.
-inline void RefuseClick(Button& button) {
-    if (auto* sounding = dynamic_cast<BtnBehaviour*>(&button)) sounding->RefuseClick();
-}
 
 }  // namespace lantern

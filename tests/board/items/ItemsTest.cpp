@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <glm/geometric.hpp>
 
 #include "board/items/ItemManager.h"
@@ -97,6 +99,26 @@ TEST_F(RewardTest, PresentsOnlyAnAnimatedGainOfCoinsOrThemes) {
     EXPECT_TRUE(ThemeManager::Instance().ThemeUnlock(Prop::TileValueTheme, 1));
     EXPECT_EQ(StatusUtil::Hint(), 3);
     EXPECT_THAT(popUps.shown, ElementsAre(PropData{Prop::Coin, 200}, PropData{Prop::BgTheme, 2}));
+}
+
+TEST_F(RewardTest, AGrantHoldsACountBetweenNoneAndTheMostThereCanBe) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::tuple<int, int, int> cases[] = {
+        {7, 5, 12},
+        {kMost - 5, 10, kMost},
+        {kMost, kMost, kMost},
+        {20, -50, 0},
+        {0, std::numeric_limits<int>::min(), 0},
+    };
+    for (const auto& [stored, grant, held] : cases) {
+        SCOPED_TRACE(testing::Message() << grant << " on " << stored);
+        StatusUtil::SetCoin(stored);
+        props.AddProp(Prop::Coin, grant, /*animation=*/false);
+        EXPECT_EQ(StatusUtil::Coin(), held) << "a reward";
+        StatusUtil::SetCoin(stored);
+        ItemManager::Instance().AddItemCount(Item::Coin, grant, "cheat");
+        EXPECT_EQ(StatusUtil::Coin(), held) << "a grant";
+    }
 }
 
 TEST_F(RewardTest, TheCounterAbbreviatesLargeCounts) {
