@@ -1,4 +1,5 @@
 #include <array>
+#include <set>
 
 #include "support/BoardScenario.h"
 
@@ -12,39 +13,56 @@ protected:
         const auto [bx, by, bw, bh] = std::array{b[0].get<int>(), b[1].get<int>(), b[2].get<int>(), b[3].get<int>()};
         return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
     }
+    /// A pair's points read "+ 300"; the top bar's score is a bare number.
+    static bool IsPoints(const Json& text) { return text["text"].get<std::string>().starts_with("+"); }
+    static bool OnTopBar(const Json& text) {
+        static const std::set<std::string> names{"TextLevel", "TxtMatch", "TxtScoreLable", "TxtScore"};
+        return names.contains(text["name"].get<std::string>()) && !IsPoints(text);
+    }
 };
 
-// A long combo praises the player on the top bar, one word at a time, while the board stays in plain view: the rest
-// of each tier's effect is drawn under the tiles.
-TEST_F(ComboLook, AComboOfThirtyPraisesOnceAtATimeAndNeverOverATile) {
+// A long combo praises the player beside the score, one word at a time, and each tier's praise comes again when the
+// combo reaches it again. Neither the praise nor a pair's points may stand in the way of the board or the top bar.
+TEST_F(ComboLook, AComboOfThirtyPraisesBesideTheScoreAndHidesNothing) {
     constexpr int kPairs = 30;
-    for (const ScreenShape& shape : kScreenShapes) {
-        SCOPED_TRACE(shape.size.y);
+    std::vector<ScreenShape> shapes(std::begin(kScreenShapes), std::end(kScreenShapes));
+    shapes.push_back({{540, 960}, 220});
+    for (const ScreenShape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.size.x, shape.size.y));
         UseScreen(shape);
         LaunchInLevel(400);
         const auto moves = Solution();
         ASSERT_TRUE(moves && moves->size() >= kPairs);
-        int praised = 0;
+        int praises = 0;
+        int pointsSeen = 0;
+        bool praising = false;
         for (int pair = 0; pair < kPairs; ++pair) {
             PlayPair(moves->at(pair).first, moves->at(pair).second);
-            for (int burst = 0; burst < 6; ++burst) {
+            for (int look = 0; look < 6 || !AllTilesEnabled(); ++look) {
                 Do("wait 0.1");
                 const Json now = State();
-                std::vector<Json> praise;
+                int words = 0;
+                for (const Json& text : now["texts"]) words += text["name"] == "Word";
+                ASSERT_LE(words, 1) << "pair " << pair;
+                praises += !praising && now.contains("praise");
+                praising = now.contains("praise");
+                if (!praising) continue;
+                const Json& praise = now["praise"];
+                for (const Json& tile : now["tiles"])
+                    EXPECT_FALSE(Meet(praise, tile["rect"]))
+                        << "pair " << pair << ": " << praise << " " << tile["rect"];
                 for (const Json& text : now["texts"]) {
-                    if (text["name"] == "Word") praise.push_back(text["rect"]);
-                }
-                ASSERT_LE(praise.size(), 1u) << "pair " << pair;
-                praised += !praise.empty();
-                for (const Json& tile : now["tiles"]) {
-                    for (const Json& word : praise)
-                        EXPECT_FALSE(Meet(word, tile["rect"])) << word << " " << tile["rect"];
+                    const bool points = IsPoints(text);
+                    pointsSeen += points;
+                    if (points || OnTopBar(text))
+                        EXPECT_FALSE(Meet(praise, text["rect"])) << "pair " << pair << ": " << praise << " " << text;
                 }
             }
-            Await("the pair to leave", AllTilesEnabled);
         }
         EXPECT_GE(State()["combo"].get<int>(), kPairs);
-        EXPECT_GT(praised, 0);
+        // The tiers praise at 8, 12 and every fourth match after. A magic pair counts twice and may step over one.
+        EXPECT_GE(praises, 5);
+        EXPECT_GT(pointsSeen, 0);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "board/flow/GameHud.h"
 #include "board/flow/GameManager.h"
 #include "board/play/GameController.h"
 #include "board/scoring/ComboManager.h"
@@ -25,6 +26,16 @@ Json Describe(const CellTile& tile, const HitTest& hitTest, const OnScreen& onSc
             {"rect", RectToJson(onScreen.Visible(tile.Object()))}};
 }
 
+/// What the praise of the combo's tier draws, while one shows. One tier's effect is out at a time.
+void ReportPraise(const OnScreen& onScreen, Json& state) {
+    const GameHud* hud = GameManager::FindHud();
+    if (!hud) return;
+    for (SceneObject* effect : hud->RTComboEfxRoot->Children()) {
+        const SceneObject* praise = effect->ActiveInHierarchy() ? effect->Find("Praise") : nullptr;
+        if (praise && praise->ActiveInHierarchy()) state["praise"] = RectToJson(onScreen.Visible(*praise));
+    }
+}
+
 void ReportBoard(Json& state) {
     const GameController* board = GameManager::Instance().Controller();
     if (!board) return;
@@ -33,6 +44,7 @@ void ReportBoard(Json& state) {
     const HitTest hitTest;
     const OnScreen onScreen;
     for (const auto& [pos, tile] : board->Tiles()) state["tiles"].push_back(Describe(*tile, hitTest, onScreen));
+    ReportPraise(onScreen, state);
 }
 
 }  // namespace

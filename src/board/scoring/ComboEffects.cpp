@@ -22,6 +22,8 @@ constexpr double kMeetingDelay = 0.34;
 constexpr double kEffectSeconds = 2;
 /// What the points of a match cover, in the space in which a tile is 296 wide.
 constexpr Vec2 kPointsSize{440, 200};
+/// Points lifted over others keep a twentieth of their height between them.
+constexpr float kPointsStacking = 1.05f;
 
 /// What one column of the combo's row names. The last row serves every combo without one of its own.
 std::string NameFromRow(int combo, int ComboTemplate::* column, const char* format) {
@@ -50,8 +52,10 @@ void ComboManager::PlayComboEfx(SceneObject& parent) {
 }
 
 void ComboManager::PlayComboScoreEfx(SceneObject& parent, Vec2 position, float scale) {
-    SceneObject* effect = PlayEffect(ObjectPoolName::EFX_COMBO_SCORE_POOL, parent, position, scale,
-                                     [this, scale](SceneObject& points) { StandClear(points, scale); });
+    SceneObject* effect =
+        PlayEffect(ObjectPoolName::EFX_COMBO_SCORE_POOL, parent, position, scale, [this, scale](SceneObject& shown) {
+            if (auto* points = shown.GetComponent<ComComboScore>()) StandClear(*points, scale);
+        });
     if (auto* score = effect ? effect->GetComponent<ComComboScore>() : nullptr) score->SetScore(GetComboStepScore());
 }
 
@@ -87,20 +91,22 @@ SceneObject* ComboManager::PlayEffect(const std::string& pool, Ref<SceneObject> 
     return effect;
 }
 
-void ComboManager::StandClear(SceneObject& points, float scale) {
-    std::erase_if(_points, [&points](const Ref<SceneObject>& other) {
-        return !other || !other->ActiveSelf() || other.Get() == &points;
+void ComboManager::StandClear(ComComboScore& points, float scale) {
+    SceneObject& shown = points.Object();
+    std::erase_if(_points, [&points](const Ref<ComComboScore>& other) {
+        return !other || !other->Object().ActiveSelf() || other.Get() == &points;
     });
     const Vec2 room = kPointsSize * scale;
-    // Each pass that lifts it puts it above one more of the others, so there are no more passes than others.
+    // Each pass that lifts them puts them above one more of the others, so there are no more passes than others.
     for (std::size_t pass = 0; pass <= _points.size(); ++pass) {
         bool lifted = false;
-        for (const Ref<SceneObject>& other : _points) {
+        for (const Ref<ComComboScore>& other : _points) {
+            const SceneObject& placed = other->Object();
             // The other points have risen since they came, and go on rising as these do.
-            const float risen = other->ChildCount() > 0 ? other->Child(0).LocalPosition().y * scale : 0;
-            const Vec2 gap = other->LocalPosition() + Vec2(0, risen) - points.LocalPosition();
-            if (other->Parent() != points.Parent() || std::abs(gap.x) >= room.x || std::abs(gap.y) >= room.y) continue;
-            points.SetLocalPosition({points.LocalPosition().x, other->LocalPosition().y + risen + room.y * 1.05f});
+            const float reached = placed.LocalPosition().y + other->Risen();
+            const Vec2 gap = Vec2(placed.LocalPosition().x, reached) - shown.LocalPosition();
+            if (placed.Parent() != shown.Parent() || std::abs(gap.x) >= room.x || std::abs(gap.y) >= room.y) continue;
+            shown.SetLocalPosition({shown.LocalPosition().x, reached + room.y * kPointsStacking});
             lifted = true;
         }
         if (!lifted) break;

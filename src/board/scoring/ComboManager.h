@@ -11,6 +11,7 @@ namespace lantern {
 
 class Animation;
 class Animator;
+class ComComboScore;
 class ComMatchEfx;
 struct UndoHistoryData;
 
@@ -78,7 +79,7 @@ private:
     SceneObject* PlayEffect(const std::string& pool, Ref<SceneObject> parent, Vec2 position, float scale,
                             std::function<void(SceneObject&)> prepare = {}, Sequence* only = nullptr);
     /// Lifts a pair's points above those of a pair that met beside it, so that neither covers the other.
-    void StandClear(SceneObject& points, float scale);
+    void StandClear(ComComboScore& points, float scale);
 
     int _totalScore = 0;
     int _initTileCount = 0;
@@ -90,7 +91,7 @@ private:
     EffectLoans _effects;
     Sequence _tierShow;
     Sequence _countShow;
-    std::vector<Ref<SceneObject>> _points;
+    std::vector<Ref<ComComboScore>> _points;
 };
 
 }  // namespace lantern

@@ -16,6 +16,12 @@ void KeepOnScreen(SceneObject& label, const SceneObject& effect) {
     label.SetWorldPosition({std::clamp(effect.WorldPosition().x, -reach, reach), label.WorldPosition().y});
 }
 
+/// Lowers `label` as far as it must for all of it to stay below the top of `room`.
+void KeepBelowTop(SceneObject& label, const SceneObject& room) {
+    const float over = label.WorldBounds().max.y - room.WorldBounds().max.y;
+    if (over > 0) label.SetWorldPosition(label.WorldPosition() - Vec2(0, over));
+}
+
 }  // namespace
 
 LANTERN_COMPONENT(ComMatchEfx);
@@ -34,8 +40,13 @@ void ComComboScore::SetScore(int score) {
     TxtScore->SetText("+ " + std::to_string(score));
 }
 
+float ComComboScore::Risen() const {
+    return Pop->LocalPosition().y * Object().Scale().y;
+}
+
 void ComComboScore::LateUpdate() {
     KeepOnScreen(*Pop, Object());
+    if (const SceneObject* room = Object().Parent()) KeepBelowTop(*Pop, *room);
 }
 
 void EfxComboAni::SetData(int count) {

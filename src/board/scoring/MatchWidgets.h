@@ -16,14 +16,17 @@ public:
     void SetMatchMaterial(const MaterialRef& material);
 };
 
-/// The points that float up from a match.
+/// The points that float up from a match. They rise no higher than the top of the room they are shown in, which lies
+/// below the top bar, so that they never run into its texts or the combo's praise.
 class ComComboScore : public Component {
 public:
     Part<Text> TxtScore{this, "TxtScore"};
-    /// Slides sideways as far as it must to stay on screen.
+    /// What rises. It slides sideways as far as it must to stay on screen.
     Part<SceneObject> Pop{this, "Pop"};
 
     void SetScore(int score);
+    /// How far the points have risen above the place where they came, in the units of that place.
+    float Risen() const;
 
 protected:
     void LateUpdate() override;

@@ -172,6 +172,23 @@ TEST_F(ComboManagerTest, ThePointsOfTwoPairsThatMeetSideBySideStandOneAboveTheOt
     EXPECT_EQ(places[2], Vec2(600, 40));
 }
 
+TEST_F(ComboManagerTest, ThePointsOfAPairAtTheTopOfTheirRoomStopRisingUnderIt) {
+    stage.SetSize({1000, 1000});
+    Count(1);
+    combo.PlayComboScoreEfx(stage, {0, 400}, 0.5f);
+    const float top = stage.WorldBounds().max.y;
+    float highest = -top;
+    for (int look = 0; look < 12; ++look) {
+        Wait(0.1);
+        const auto* points = stage.GetComponentInChildren<ComComboScore>();
+        if (!points) continue;
+        highest = std::max(highest, points->Pop->WorldBounds().max.y);
+        EXPECT_LE(points->Pop->WorldBounds().max.y, top + 0.01f) << look;
+    }
+    // Left alone, they would have risen 80 above it.
+    EXPECT_GT(highest, top - 10);
+}
+
 TEST_F(ComboManagerTest, ABreakWhileTheTilesFlyDoesNotShowACountOfZero) {
     Count(3);
     PlayEffects();
