@@ -15,8 +15,7 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The map against a plain list of its entries, through every change, as it grows past the size that is searched in
-/// place and shrinks below it again.
+/// The map against a plain list of its entries, through every change: an erase keeps the others in their order.
 TEST(OrderedMapTest, FindsEveryEntryInItsPlaceThroughAnyChange) {
     using Map = OrderedMap<int, int>;
     using Entries = std::vector<std::pair<int, int>>;
