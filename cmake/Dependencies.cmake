@@ -16,6 +16,7 @@ find_package(Protobuf REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_package(tsl-ordered-map REQUIRED)
 find_package(ZLIB REQUIRED)
 find_library(SQLITECPP SQLiteCpp REQUIRED)
 

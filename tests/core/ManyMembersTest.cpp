@@ -15,8 +15,7 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The map against a plain list of its entries, through every change, as it grows past the size that is searched in
-/// place and shrinks below it again.
+/// The map against a plain list of its entries, through every change: an erase keeps the others in their order.
 TEST(OrderedMapTest, FindsEveryEntryInItsPlaceThroughAnyChange) {
     using Map = OrderedMap<int, int>;
     using Entries = std::vector<std::pair<int, int>>;
@@ -103,6 +102,13 @@ TEST(ReadJsonObjectTest, TakesAnyWidthButRefusesAHostileDepth) {
     };
     EXPECT_NO_THROW(ReadJsonObject(nested(64)));
     EXPECT_THROW(ReadJsonObject(nested(65)), std::invalid_argument);
+
+    // Brackets in texts are no nesting, and a text ends at its first quote that is not escaped.
+    const std::string brackets = std::string(100, '[') + '"' + std::string(100, '{');
+    const std::string escaped = std::string(100, '[') + R"(\")" + std::string(100, '{');
+    EXPECT_EQ(ReadJsonObject(R"({"s": ")" + escaped + R"("})").at("s"), brackets);
+    for (const std::string& before : {R"("s": ")" + std::string(100, ']') + '"', std::string(R"("s": "\\")")})
+        EXPECT_THROW(ReadJsonObject("{" + before + R"(, "d": )" + nested(64) + "}"), std::invalid_argument) << before;
 }
 
 using ManyMembersTest = CoreTest;

@@ -1,5 +1,6 @@
 #include "core/util/JsonText.h"
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "core/util/Json.h"
@@ -12,28 +13,26 @@ using Json = OrderedJson;
 /// Copying and writing JSON recurse, so a hostile depth would overflow the stack.
 constexpr int kMaxDepth = 64;
 
-/// The library's own reader, which counts how deep it is. Its reader with a callback would do as well, but at the end
-/// of each object or array it searches the enclosing one from the start, so that an object of n members that are
-/// objects costs n².
-class DepthLimitedReader : public nlohmann::detail::json_sax_dom_parser<Json> {
-    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
-
-public:
-    explicit DepthLimitedReader(Json& result) : Base(result) {}
-
-    bool start_object(std::size_t size) { return Deeper() && Base::start_object(size); }
-    bool start_array(std::size_t size) { return Deeper() && Base::start_array(size); }
-    bool end_object() { return --_depth, Base::end_object(); }
-    bool end_array() { return --_depth, Base::end_array(); }
-
-private:
-    bool Deeper() {
-        if (++_depth > kMaxDepth) throw std::invalid_argument("the JSON is nested too deeply");
-        return true;
+/// Counts the brackets outside strings, which in valid JSON is how deep the reader will go; text that is not valid the
+/// reader refuses anyway. Counting while it reads would take its callback, which at the end of each object or array
+/// searches the enclosing one from the start, so that an object of n members that are objects would cost n².
+void RequireSaneDepth(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (inString) {
+            if (character == '\\') ++at;
+            inString = character != '"';
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == '{' || character == '[') {
+            if (++depth > kMaxDepth) throw std::invalid_argument("the JSON is nested too deeply");
+        } else if (character == '}' || character == ']') {
+            --depth;
+        }
     }
-
-    int _depth = 0;
-};
+}
 
 }  // namespace
 
@@ -44,10 +43,9 @@ std::string WriteJson(const Json& value) {
 Json ReadJsonObject(std::string_view text) {
     // The parser would take a zero byte for the end of the text, and miss the damage.
     if (text.find('\0') != std::string_view::npos) throw std::invalid_argument("not valid JSON: it holds a zero byte");
+    RequireSaneDepth(text);
     try {
-        Json object;
-        DepthLimitedReader reader(object);
-        Json::sax_parse(text, &reader);
+        Json object = Json::parse(text);
         if (!object.is_object()) throw std::invalid_argument("not one JSON object");
         return object;
     } catch (const Json::parse_error& error) {

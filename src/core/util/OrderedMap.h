@@ -4,16 +4,14 @@
 
 #include <cstddef>
 #include <functional>
-#include <iterator>
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
-#include <nlohmann/ordered_map.hpp>
+#include <tsl/ordered_set.h>
 
 #include "core/util/JsonFwd.h"
 
@@ -21,182 +19,135 @@ namespace lantern {
 
 namespace detail {
 
-/// Lets a text-keyed map be searched with any text, without making a `std::string` of it first.
+/// What finds an entry: any text for a text-keyed map, without making a `std::string` of it first.
 template <class Key>
-struct OrderedMapHash : std::hash<Key> {};
+using LookupKey = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
 
-template <>
-struct OrderedMapHash<std::string> : std::hash<std::string_view> {
+/// One entry. The JSON library writes a member's value through its iterators, which give entries as constants so
+/// that no key can change under the hash; the value is therefore mutable, and the key is not.
+template <class Key, class T>
+struct OrderedEntry {
+    using first_type = Key;
+    using second_type = T;
+
+    template <class K, class V>
+    OrderedEntry(K&& key, V&& value) : first(std::forward<K>(key)), second(std::forward<V>(value)) {}
+
+    /// Other maps take entries as pairs, as when a member is copied into another kind of JSON.
+    template <class K, class V>
+    operator std::pair<K, V>() const {
+        return {first, second};
+    }
+
+    friend bool operator==(const OrderedEntry&, const OrderedEntry&) = default;
+
+    Key first;
+    mutable T second;
+};
+
+/// Hashes entries by their keys alone.
+template <class Key, class T>
+struct OrderedEntryHash {
+    using Lookup = LookupKey<Key>;
+
+    std::size_t operator()(const OrderedEntry<Key, T>& entry) const { return std::hash<Lookup>{}(entry.first); }
+    std::size_t operator()(const Lookup& key) const { return std::hash<Lookup>{}(key); }
+};
+
+/// Compares entries by their keys alone.
+template <class Key, class T>
+struct OrderedEntryEqual {
     using is_transparent = void;
+    using Entry = OrderedEntry<Key, T>;
+    using Lookup = LookupKey<Key>;
+
+    bool operator()(const Entry& one, const Entry& other) const { return one.first == other.first; }
+    bool operator()(const Lookup& wanted, const Entry& stored) const { return wanted == Lookup(stored.first); }
 };
 
 }  // namespace detail
 
-/// Entries stand in a vector in the order they were added, as the library's own ordered map keeps them, and beside it
-/// a hash of their keys finds each one at once: searching the vector would make an object of n members cost n² to
-/// read, which a hostile answer or file of a megabyte turns into a freeze of many seconds. Small maps, which are most,
-/// are searched in place and carry no hash. Erasing moves the entries behind, so it costs the size of the map.
+/// The library's insertion-ordered hash set holds the entries, so that an object of n members costs n to read, not n²
+/// as a search of each new key among the others would: a hostile answer or file of a megabyte would freeze the game
+/// for many seconds. This class only gives that set the face of a map, which the JSON library asks for; whatever it
+/// does not declare fails to compile instead of passing the set by. Erasing keeps the order, so it costs the size of
+/// the map.
 template <class Key, class T, class IgnoredLess, class Allocator>
-class OrderedMap : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
-    using Base = nlohmann::ordered_map<Key, T, IgnoredLess, Allocator>;
-
-    /// Other key types that find an entry: texts for a text-keyed map.
-    template <class K>
-    static constexpr bool kUsable = nlohmann::detail::is_usable_as_key_type<typename Base::key_compare, Key, K>::value;
+class OrderedMap {
+    using Entry = detail::OrderedEntry<Key, T>;
+    using Entries = tsl::ordered_set<Entry, detail::OrderedEntryHash<Key, T>, detail::OrderedEntryEqual<Key, T>,
+                                     typename std::allocator_traits<Allocator>::template rebind_alloc<Entry>>;
+    using Lookup = detail::LookupKey<Key>;
 
 public:
-    using typename Base::const_iterator;
-    using typename Base::iterator;
-    using typename Base::key_type;
-    using typename Base::size_type;
-    using typename Base::value_type;
-
-    /// Up to this size a search in place is faster than a hash.
-    static constexpr size_type kSearchedInPlace = 8;
+    using key_type = Key;
+    using mapped_type = T;
+    using value_type = Entry;
+    /// Tells the JSON library that any text finds a member.
+    using key_compare = std::equal_to<>;
+    using size_type = typename Entries::size_type;
+    using difference_type = typename Entries::difference_type;
+    using iterator = typename Entries::iterator;
+    using const_iterator = typename Entries::const_iterator;
 
     OrderedMap() = default;
-    explicit OrderedMap(const Allocator& allocator) : Base(allocator) {}
     template <class It>
-    OrderedMap(It first, It last, const Allocator& allocator = Allocator()) : Base(allocator) {
+    OrderedMap(It first, It last) {
         insert(first, last);
     }
-    OrderedMap(std::initializer_list<value_type> entries, const Allocator& allocator = Allocator()) : Base(allocator) {
-        insert(entries.begin(), entries.end());
-    }
 
-    std::pair<iterator, bool> emplace(const key_type& key, T&& value) { return Place(key, std::move(value)); }
-    template <class K, std::enable_if_t<kUsable<K>, int> = 0>
-    std::pair<iterator, bool> emplace(K&& key, T&& value) {
-        return Place(std::forward<K>(key), std::move(value));
-    }
+    iterator begin() noexcept { return _entries.begin(); }
+    const_iterator begin() const noexcept { return _entries.begin(); }
+    const_iterator cbegin() const noexcept { return _entries.cbegin(); }
+    iterator end() noexcept { return _entries.end(); }
+    const_iterator end() const noexcept { return _entries.end(); }
+    const_iterator cend() const noexcept { return _entries.cend(); }
 
-    T& operator[](const key_type& key) { return Place(key, T{}).first->second; }
-    template <class K, std::enable_if_t<kUsable<K>, int> = 0>
+    bool empty() const noexcept { return _entries.empty(); }
+    size_type size() const noexcept { return _entries.size(); }
+    size_type max_size() const noexcept { return _entries.max_size(); }
+
+    iterator find(const Lookup& key) { return _entries.find(key); }
+    const_iterator find(const Lookup& key) const { return _entries.find(key); }
+    size_type count(const Lookup& key) const { return _entries.count(key); }
+
+    T& at(const Lookup& key) { return Existing(key); }
+    const T& at(const Lookup& key) const { return Existing(key); }
+    template <class K>
     T& operator[](K&& key) {
-        return Place(std::forward<K>(key), T{}).first->second;
-    }
-    const T& operator[](const key_type& key) const { return at(key); }
-    template <class K, std::enable_if_t<kUsable<K>, int> = 0>
-    const T& operator[](K&& key) const {
-        return at(key);
-    }
-
-    T& at(const key_type& key) { return Existing(find(key)); }
-    template <class K, std::enable_if_t<kUsable<K>, int> = 0>
-    T& at(K&& key) {
-        return Existing(find(key));
-    }
-    const T& at(const key_type& key) const { return Existing(find(key)); }
-    template <class K, std::enable_if_t<kUsable<K>, int> = 0>
-    const T& at(K&& key) const {
-        return Existing(find(key));
-    }
-
-    iterator find(const key_type& key) { return At(Position(key)); }
-    template <class K, std::enable_if_t<kUsable<K>, int> = 0>
-    iterator find(K&& key) {
-        return At(Position(key));
-    }
-    const_iterator find(const key_type& key) const { return At(Position(key)); }
-    template <class K, std::enable_if_t<kUsable<K>, int> = 0>
-    const_iterator find(K&& key) const {
-        return At(Position(key));
-    }
-
-    size_type count(const key_type& key) const { return Position(key) ? 1 : 0; }
-    template <class K, std::enable_if_t<kUsable<K>, int> = 0>
-    size_type count(K&& key) const {
-        return Position(key) ? 1 : 0;
-    }
-
-    std::pair<iterator, bool> insert(value_type&& entry) { return Place(entry.first, std::move(entry.second)); }
-    std::pair<iterator, bool> insert(const value_type& entry) { return Place(entry.first, T(entry.second)); }
-    template <class It, class = typename Base::template require_input_iter<It>>
-    void insert(It first, It last) {
-        for (; first != last; ++first) insert(*first);
-    }
-
-    size_type erase(const key_type& key) { return EraseKey(key); }
-    template <class K, std::enable_if_t<kUsable<K>, int> = 0>
-    size_type erase(K&& key) {
-        return EraseKey(key);
-    }
-    iterator erase(iterator position) { return erase(position, std::next(position)); }
-    iterator erase(iterator first, iterator last) {
-        const iterator next = Base::erase(first, last);
-        Reindex();
-        return next;
-    }
-
-    void clear() noexcept {
-        Base::clear();
-        _positions.clear();
-    }
-
-private:
-    template <class K>
-    std::optional<size_type> Position(const K& key) const {
-        if (this->size() <= kSearchedInPlace) {
-            for (size_type position = 0; position < this->size(); ++position) {
-                if (std::equal_to<>{}(Entry(position).first, key)) return position;
-            }
-            return std::nullopt;
-        }
-        const auto found = Find(key);
-        return found == _positions.end() ? std::nullopt : std::optional(found->second);
-    }
-
-    template <class K>
-    auto Find(const K& key) const {
-        if constexpr (requires { _positions.find(key); }) {
-            return _positions.find(key);
-        } else {
-            return _positions.find(key_type(key));
-        }
-    }
-
-    template <class K>
-    std::pair<iterator, bool> Place(K&& key, T&& value) {
-        if (const auto position = Position(key)) return {this->begin() + *position, false};
-        Base::Container::emplace_back(std::forward<K>(key), std::move(value));
-        if (this->size() == kSearchedInPlace + 1) {
-            Reindex();
-        } else if (this->size() > kSearchedInPlace) {
-            _positions.emplace(this->back().first, this->size() - 1);
-        }
-        return {std::prev(this->end()), true};
-    }
-
-    template <class K>
-    size_type EraseKey(const K& key) {
-        const auto position = Position(key);
-        if (!position) return 0;
-        erase(this->begin() + *position);
-        return 1;
-    }
-
-    void Reindex() {
-        _positions.clear();
-        if (this->size() <= kSearchedInPlace) return;
-        _positions.reserve(this->size());
-        for (size_type position = 0; position < this->size(); ++position)
-            _positions.emplace(Entry(position).first, position);
-    }
-
-    iterator At(std::optional<size_type> position) { return position ? this->begin() + *position : this->end(); }
-    const_iterator At(std::optional<size_type> position) const {
-        return position ? this->begin() + *position : this->end();
-    }
-
-    template <class It>
-    auto& Existing(It found) const {
-        if (found == this->end()) throw std::out_of_range("key not found");
+        auto found = find(key);
+        if (found == end()) found = emplace(std::forward<K>(key), T{}).first;
         return found->second;
     }
 
-    const value_type& Entry(size_type position) const { return *(this->begin() + position); }
+    /// Keeps the entry already there, as a map does.
+    template <class... Args>
+    std::pair<iterator, bool> emplace(Args&&... arguments) {
+        return _entries.emplace(std::forward<Args>(arguments)...);
+    }
+    std::pair<iterator, bool> insert(const value_type& entry) { return _entries.insert(entry); }
+    /// Takes anything with a `first` and a `second`, as the JSON library's copies from other maps give.
+    template <class It>
+    void insert(It first, It last) {
+        for (; first != last; ++first) emplace(first->first, first->second);
+    }
 
-    std::unordered_map<Key, size_type, detail::OrderedMapHash<Key>, std::equal_to<>> _positions;
+    size_type erase(const Lookup& key) { return _entries.erase(key); }
+    iterator erase(const_iterator position) { return _entries.erase(position); }
+    iterator erase(const_iterator first, const_iterator last) { return _entries.erase(first, last); }
+    void clear() noexcept { _entries.clear(); }
+
+    /// Members in the same order, as the JSON library compares objects.
+    friend bool operator==(const OrderedMap& one, const OrderedMap& other) { return one._entries == other._entries; }
+
+private:
+    T& Existing(const Lookup& key) const {
+        const auto found = find(key);
+        if (found == end()) throw std::out_of_range("key not found");
+        return found->second;
+    }
+
+    Entries _entries;
 };
 
 }  // namespace lantern
