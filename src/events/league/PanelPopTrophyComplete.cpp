@@ -63,7 +63,7 @@ Task PanelPopTrophyComplete::OnAniComplete() {
     co_await Delay(0.5);
     List->ScrollTo(Middle(Climb->To().RankIndex));
     Climb->Refill();
-    Climb->SlideRowsBelow(kSlideSeconds);
+    Climb->SlideRowsBelow(kSlideSeconds, RankClimb::MakingRoom::EveryRowBelow);
     SettleRow();
     if (Climb->ChangesPlace()) co_await Delay(kSlideSeconds);
     co_await ShowSurroundings();
@@ -80,6 +80,7 @@ void PanelPopTrophyComplete::AwardTrophies() {
     Climb->CountRank(kCountSeconds);
     Climb->FlyPoints(*RTPropMiniTrophy, 0.3f);
     Tween::Scale(Climb->Copy(), 1.09f, kLiftSeconds);
+    Climb->CloseGap(RankClimb::LastRow::Hidden);
 }
 
 Task PanelPopTrophyComplete::SettleRow() {

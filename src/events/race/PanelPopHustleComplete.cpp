@@ -44,7 +44,7 @@ Task PanelPopHustleComplete::InitShowAnimation() {
     ScrollToNewPlace();
     co_await Delay(0.5);
     Climb->Refill();
-    Climb->SlideRowsBelow(kSlideSeconds);
+    Climb->SlideRowsBelow(kSlideSeconds, RankClimb::MakingRoom::PassedRows);
     SettleRow();
     if (CollectionHandOver::Due() && !HustleManager::Instance().ActivityEnded()) {
         ShowWholeList();
@@ -67,6 +67,7 @@ void PanelPopHustleComplete::AwardPoints() {
         Climb->CountPoints(0.5);
     });
     Tween::Scale(Climb->Copy(), 1.06f, 0.4);
+    Climb->CloseGap(RankClimb::LastRow::StaysAsItWas);
 }
 
 /// Takes the lifted row to its place, stamps it down there, and leaves the list's own row in its stead.

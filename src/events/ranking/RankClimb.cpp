@@ -41,26 +41,40 @@ void RankClimb::CountRank(double seconds) {
     Tween::Count(_copy, From().RankIndex, To().RankIndex, seconds, [&copy = Copy()](int n) { copy.ShowRank(n); });
 }
 
+void RankClimb::CloseGap(LastRow lastRow) {
+    if (!ChangesPlace()) return;
+    for (const auto& holder : List->VisibleHolders()) {
+        const int index = holder->ItemIndex;
+        if (index < From().RankIndex) continue;
+        if (index + 1 < std::ssize(_before)) {
+            List->CellAt(index)->InitData(_before[index + 1], CellTrophy::CellType::Normal, CellTrophy::ArrowType::None,
+                                          CellTrophy::ShowType::ShowOnlyTrophy);
+        } else if (lastRow == LastRow::Hidden) {
+            ShowFace(index, false);
+        }
+    }
+}
+
 void RankClimb::Refill() {
     List->RefreshData(_after);
     ShowFace(To().RankIndex, false);
 }
 
-void RankClimb::SlideRowsBelow(double seconds) {
+void RankClimb::SlideRowsBelow(double seconds, MakingRoom rows) {
     if (!ChangesPlace()) return;
+    const int lowest = rows == MakingRoom::PassedRows ? From().RankIndex : List->ItemCount() - 1;
     for (const auto& holder : List->VisibleHolders()) {
         const int index = holder->ItemIndex;
-        if (index > To().RankIndex && index <= From().RankIndex) {
-            SlideFace(*List->CellAt(index), -1, seconds, Ease::Linear);
-        }
+        if (index > To().RankIndex && index <= lowest) SlideFace(*List->CellAt(index), -1, seconds, Ease::Linear);
     }
-    SlideOutOfView(seconds);
+    SlideOutOfView(seconds, lowest);
 }
 
-/// The list keeps no row below its edge, so a copy stands in for a passed one that is pushed over it.
-void RankClimb::SlideOutOfView(double seconds) {
+/// The list keeps no row below its edge, so a copy stands in for what the lowest row in view showed before, as that
+/// is pushed over the edge.
+void RankClimb::SlideOutOfView(double seconds, int lowestSliding) {
     const int last = List->VisibleHolders().back()->ItemIndex;
-    if (last <= To().RankIndex || last >= From().RankIndex || last + 1 >= List->ItemCount()) return;
+    if (last <= To().RankIndex || last > lowestSliding || last + 1 >= List->ItemCount()) return;
     CellTrophy& cell = *List->CellAt(last);
     SceneObject& face = cell.cellTrophyBg->Object().Clone(&cell.Object());
     face.GetComponent<CellTrophyBg>()->Show(_after[last + 1]);

@@ -44,9 +44,9 @@ PanelSample RanksAt(int place, Day day, std::string_view variant) {
 }
 
 const PanelSamples kSamples{
-    WinAt(11, Day::Running, {}),    WinAt(2, Day::Running, "top"),  WinAt(5, Day::Over, "over"),
-    RanksAt(10, Day::Running, {}),  RanksAt(1, Day::Over, "first"), RanksAt(7, Day::Over, "gift"),
-    RanksAt(30, Day::Over, "lost"),
+    WinAt(11, Day::Running, {}),       WinAt(2, Day::Running, "top"),  WinAt(5, Day::Over, "over"),
+    WinAt(48, Day::Running, "bottom"), RanksAt(10, Day::Running, {}),  RanksAt(1, Day::Over, "first"),
+    RanksAt(7, Day::Over, "gift"),     RanksAt(30, Day::Over, "lost"),
 };
 
 }  // namespace
