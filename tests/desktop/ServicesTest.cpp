@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+
 #include "board/levels/LevelCodec.h"
 #include "board/levels/LevelPack.h"
 #include "board/levels/LevelSources.h"
@@ -16,6 +18,7 @@
 #include "desktop/services/ServiceLog.h"
 #include "engine/host/Application.h"
 #include "engine/host/Bus.h"
+#include "engine/host/FileDescriptor.h"
 #include "services/PlayerFacts.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/native/DrovManager.h"
@@ -66,6 +69,15 @@ protected:
             if (const Json line = Json::parse(text); line["call"] == call) lines.push_back(line);
         }
         return lines;
+    }
+    /// What is at the service log's name, links not followed.
+    static std::string WhatIsAtTheLog() {
+        namespace fs = std::filesystem;
+        const fs::file_status status = fs::symlink_status(ServiceLog::Path());
+        if (fs::is_fifo(status)) return "a FIFO";
+        if (fs::is_directory(status)) return "a folder";
+        if (fs::is_symlink(status)) return "a link";
+        return fmt::format("a log of {} lines", Lines("call").size());
     }
     /// "name params" of the events that reached a service.
     static std::vector<std::string> Events(const std::string& service) {
@@ -206,9 +218,31 @@ TEST_F(ServicesTest, HostileFilesAreTakenForMissingOrDamagedOnesAtOnce) {
         EXPECT_THAT(fetched, ElementsAre(false)) << NameOf(kind);
         EXPECT_EQ(Remote().GetIntRemoteConfig("ad_interval"), 60);
         EXPECT_EQ(HouseConsent::Answer(), std::nullopt);
-        PutHostile(ServiceLog::Path(), kind);
-        ServiceLog::Instance().Write({"s", "call", "", {}});
     }
+}
+
+TEST_F(ServicesTest, AHostileFileAtTheServiceLogTakesNoLineAndALinkGivesWayToANewLog) {
+    Launch();
+    int heard = 0;
+    ServiceLog::Instance().Written.Add(Owner::Run(), [&](const ServiceLog::Record&) { ++heard; });
+    const std::pair<Hostile, const char*> cases[] = {{Hostile::Fifo, "a FIFO"},
+                                                     {Hostile::Folder, "a folder"},
+                                                     {Hostile::DevZero, "a log of 1 lines"},
+                                                     {Hostile::LinkToFifo, "a log of 1 lines"},
+                                                     // Far beyond its limit, it starts over.
+                                                     {Hostile::Huge, "a log of 0 lines"}};
+    for (const auto& [kind, left] : cases) {
+        PutHostile(ServiceLog::Path(), kind);
+        // With a reader a FIFO would take a line, were it written to.
+        const std::string fifo = ServiceLog::Path() + (kind == Hostile::LinkToFifo ? ".fifo" : "");
+        const FileDescriptor reader(
+            kind == Hostile::Fifo || kind == Hostile::LinkToFifo ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1);
+        ServiceLog::Instance().Write({"s", "call", "", {}});
+        EXPECT_EQ(WhatIsAtTheLog(), left) << NameOf(kind);
+        char byte = 0;
+        if (reader.Get() >= 0) EXPECT_LE(::read(reader.Get(), &byte, 1), 0) << NameOf(kind);
+    }
+    EXPECT_EQ(heard, std::size(cases));
 }
 
 TEST_F(ServicesTest, ExperimentsSpareWhatThePlayerHasChosen) {

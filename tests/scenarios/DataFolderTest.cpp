@@ -8,6 +8,7 @@
 
 #include "board/levels/LevelCodec.h"
 #include "core/util/FileUtil.h"
+#include "core/util/StringUtil.h"
 #include "engine/resources/Resources.h"
 #include "support/LoopbackServer.h"
 #include "support/Scenario.h"
@@ -96,6 +97,132 @@ TEST_F(DataFolderScenario, AFolderThatIsNotThereIsMadeWithItsParentsForItsOwnerO
     EXPECT_EQ(modes.at("games"), kPrivateFolder);
     EXPECT_EQ(modes.at("games/lantern"), kPrivateFolder);
     EXPECT_EQ(modes.at("games/lantern/MainGame"), kPrivateFolder);
+}
+
+/// A link at a name of the game's, and where it leads: a file or a folder outside the data folder, or a name there that
+/// is not taken.
+enum class Leads { ToFile, ToFolder, Nowhere };
+
+/// Plants links in the data folder and tells whether anything they lead to was changed, or made.
+class Links {
+public:
+    explicit Links(std::string dataFolder) : _dataFolder(std::move(dataFolder)) {}
+
+    void Plant(const std::string& name, Leads leads) {
+        const fs::path target = fs::path(_outside.Path()) / StringUtil::Replace(name, "/", "_");
+        if (leads == Leads::ToFile) FileUtil::Replace(target, "kept outside");
+        if (leads == Leads::ToFolder) {
+            fs::create_directory(target);
+            FileUtil::Replace(target / "kept", "kept outside");
+        }
+        const fs::path link = fs::path(_dataFolder) / name;
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(target, link);
+        _planted = Outside();
+    }
+    /// The entries outside that were changed, made or deleted since the last link was planted.
+    std::vector<std::string> Changed() const {
+        const std::map<std::string, std::string> now = Outside();
+        std::vector<std::string> changed;
+        for (const auto& [name, bytes] : now) {
+            if (!_planted.contains(name) || _planted.at(name) != bytes) changed.push_back(name);
+        }
+        for (const auto& [name, bytes] : _planted) {
+            if (!now.contains(name)) changed.push_back(name + " (deleted)");
+        }
+        return changed;
+    }
+
+private:
+    /// Every entry outside, with what it holds.
+    std::map<std::string, std::string> Outside() const {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(_outside.Path())) {
+            entries[entry.path().lexically_relative(_outside.Path())] =
+                entry.is_directory() ? "a folder" : FileUtil::Read(entry.path());
+        }
+        return entries;
+    }
+
+    std::string _dataFolder;
+    TemporaryFolder _outside;
+    std::map<std::string, std::string> _planted;
+};
+
+/// The names of the files that the game writes, and of their drafts.
+constexpr const char* kWrittenFiles[] = {"status.json",
+                                         "status.json.new",
+                                         "status.backup.json",
+                                         "status.backup.json.new",
+                                         "device-id",
+                                         "device-id.new",
+                                         "remote-config.json",
+                                         "remote-config.json.new",
+                                         "ad-consent.txt",
+                                         "ad-consent.txt.new",
+                                         "services.jsonl",
+                                         "services.jsonl.new",
+                                         "MainGame/GameData/BaseProject.db",
+                                         "MainGame/GameData/BaseProject.db-journal",
+                                         "MainGame/ZIP/1001.zip"};
+/// The folders that the game makes, deletes and swaps, where they are not on the way to a file above.
+constexpr const char* kFoldersWithin[] = {"MainGame/Level", "MainGame/Level.staging", "MainGame/Level.staging.old"};
+/// The folders on the way to a file above.
+constexpr const char* kFoldersAbove[] = {"MainGame/GameData", "MainGame/ZIP"};
+
+class LinksScenario : public DataFolderScenario {
+protected:
+    LinksScenario() { options.settings.consentApplies = true; }
+
+    /// Plays through all that writes: the consent, the remote values, the pack, the opponents' scores.
+    void PlayAmongLinks() {
+        Launch();
+        Tap("BtnConsentDecline");
+        Await("the pack", [this] {
+            Do("settle");
+            return Status("DataVersion") == 1001;
+        });
+        Do("wait 3");
+        EXPECT_FALSE(Panels().empty());
+        Quit();
+        EXPECT_THAT(links.Changed(), testing::IsEmpty());
+        // What the game did in place of writing through a link lasts.
+        Launch();
+        EXPECT_EQ(Status("DataVersion"), 1001);
+        EXPECT_EQ(Status("LaunchTime"), 2);
+        Quit();
+        EXPECT_THAT(links.Changed(), testing::IsEmpty());
+    }
+
+    /// As a player who has never played.
+    void StartOver() const {
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry);
+    }
+
+    Links links{dataFolder.Path()};
+};
+
+TEST_F(LinksScenario, ALinkToAFileOutsideIsNeverWrittenThrough) {
+    for (const char* name : kWrittenFiles) links.Plant(name, Leads::ToFile);
+    for (const char* name : kFoldersWithin) links.Plant(name, Leads::ToFolder);
+    PlayAmongLinks();
+}
+
+TEST_F(LinksScenario, ALinkToANameNotThereMakesNothingThere) {
+    for (const char* name : kWrittenFiles) links.Plant(name, Leads::Nowhere);
+    for (const char* name : kFoldersWithin) links.Plant(name, Leads::Nowhere);
+    PlayAmongLinks();
+}
+
+TEST_F(LinksScenario, ALinkInPlaceOfAFolderOfTheGamesLeadsNothingOutside) {
+    for (const Leads leads : {Leads::ToFolder, Leads::Nowhere}) {
+        for (const char* name : kFoldersAbove) links.Plant(name, leads);
+        PlayAmongLinks();
+        StartOver();
+        links.Plant("MainGame", leads);
+        PlayAmongLinks();
+        StartOver();
+    }
 }
 
 /// While it exists, no file can grow past `bytes`. The signal that kills a process which tries keeps its default.

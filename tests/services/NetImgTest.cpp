@@ -3,6 +3,7 @@
 #include "core/config/GameConfig.h"
 #include "core/util/FileUtil.h"
 #include "core/util/Util.h"
+#include "engine/host/TemporaryFolder.h"
 #include "engine/resources/Picture.h"
 #include "services/images/NetImgService.h"
 #include "support/HostileFiles.h"
@@ -63,6 +64,31 @@ TEST_F(NetImgTest, ACachedFileThatIsNoRegularFileOrTooLargeIsDroppedAtOnce) {
         EXPECT_FALSE(FileUtil::Exists(cached)) << NameOf(kind);
     }
     EXPECT_THAT(widths, IsEmpty());
+}
+
+TEST_F(NetImgTest, LinksInPlaceOfTheCacheFoldersGiveWayAndWhereTheyLedIsLeftAlone) {
+    namespace fs = std::filesystem;
+    server.Answer("/a", Png(3));
+    const TemporaryFolder outside;
+    FileUtil::Replace(outside.Path() + "/kept", "kept outside");
+    fs::remove_all(GameConfig::ImageCachePath());
+    fs::remove_all(GameConfig::ImageDownloadPath());
+    fs::create_directories(GameConfig::BaseDataPath());
+    fs::create_directory_symlink(outside.Path(), GameConfig::ImageCachePath());
+    fs::create_directory_symlink(outside.Path() + "/none", GameConfig::ImageDownloadPath());
+    NetImgUtil::DeleteImageCache(DateTime::From(3000, 1, 1));
+    Request(Widget(), "/a");
+    Settle();
+    EXPECT_TRUE(NetImgUtil::HaveLocalTexture(server.Root() + "/a"));
+    fs::remove_all(GameConfig::ImageCachePath());
+    fs::create_directory_symlink(outside.Path(), GameConfig::ImageCachePath());
+    NetImgUtil::DeleteImageCache();
+
+    EXPECT_THAT(widths, ElementsAre(3));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(outside.Path())) left.push_back(entry.path().filename());
+    EXPECT_THAT(left, ElementsAre("kept"));
+    EXPECT_EQ(FileUtil::Read(outside.Path() + "/kept"), "kept outside");
 }
 
 TEST_F(NetImgTest, OnlyAWidgetsNewestRequestCallsBack) {

@@ -50,10 +50,12 @@ private:
 /// Small files fit, and the status file never does.
 constexpr rlim_t kSmallFileBytes = 1024;
 
-/// While it exists, nothing in the folder can be made, changed or removed.
+/// While it exists, nothing in the folder can be made, changed or removed. The folder is on that disk, so it is made
+/// first when it is not there yet.
 class ReadOnlyDisk {
 public:
     explicit ReadOnlyDisk(std::string folder) : _folder(std::move(folder)) {
+        FileUtil::MakePrivateFolder(_folder);
         ObeyPermissions();
         ChangeWritePermission(fs::perm_options::remove);
     }

@@ -10,6 +10,7 @@
 #include "board/levels/LevelSources.h"
 #include "board/themes/ThemeManager.h"
 #include "core/config/GameConfig.h"
+#include "core/lifecycle/DataFolder.h"
 #include "core/lifecycle/LaunchManager.h"
 #include "core/status/StatusBatch.h"
 #include "core/status/StatusUtil.h"
@@ -64,9 +65,10 @@ struct Mode<TutorialLevelData> {
 };
 
 void DropDownloadedLevels() {
+    const std::string& levels = GameConfig::LevelPath();
     std::error_code error;
-    std::filesystem::remove_all(GameConfig::LevelPath(), error);
-    if (error) Logger::Error("[LevelManager] Cannot delete {}: {}", GameConfig::LevelPath(), error.message());
+    if (DataFolder::TryMakeOwnFolder(GameConfig::BaseDataPath())) std::filesystem::remove_all(levels, error);
+    if (error) Logger::Error("[LevelManager] Cannot delete {}: {}", levels, error.message());
     StatusUtil::SetDataVersion(StatusConfig::DataVersion());
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/config/GameConfig.h"
+#include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
 #include "engine/host/Logger.h"
 
@@ -38,10 +39,11 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-/// SQLite would take a FIFO or a device for its file and then fail on every run; such a thing is damage.
+/// SQLite would take a FIFO or a device for its file and then fail on every run, and it would write where a link
+/// leads; such a thing is damage. SQLite itself opens the journals without following a link.
 void RequireRegular(const std::string& path) {
     struct stat status{};
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         throw SQLite::Exception("not a regular file", SQLITE_NOTADB);
     }
 }
@@ -70,7 +72,7 @@ void SqliteService::Init() {
     const std::string path = GameConfig::DBPath() + "/" + GameConfig::SqliteDataName;
     Logger::Info("Final PATH: {}", path);
     try {
-        FileUtil::MakePrivateFolder(GameConfig::DBPath());
+        DataFolder::MakeOwnFolder(GameConfig::DBPath());
         OpenOrRenew(path);
     } catch (const std::runtime_error& error) {
         Logger::Error("[SqliteService] The scores last this run only: {}", error.what());
@@ -93,7 +95,8 @@ void SqliteService::OpenOrRenew(const std::string& path) {
 void SqliteService::Open(const std::string& path) {
     if (path != kInMemory) RequireRegular(path);
     if (path != kInMemory) MakePrivate(path);
-    _connection = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    _connection =
+        std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
     const std::string verdict = _connection->execAndGet("PRAGMA quick_check(1)").getString();
     if (verdict != "ok") throw SQLite::Exception(verdict, SQLITE_CORRUPT);
     RunInTransaction([this] {

@@ -8,6 +8,7 @@
 #include "core/database/SqliteService.h"
 #include "core/status/StatusFile.h"
 #include "core/status/StatusUtil.h"
+#include "core/util/FileUtil.h"
 #include "engine/host/Application.h"
 #include "engine/host/Device.h"
 
@@ -57,6 +58,20 @@ bool DeleteOwnEntries() {
 
 std::string DataFolder::PathOf(std::string_view name) {
     return fmt::format("{}/{}", Device::Current().dataFolder, name);
+}
+
+void DataFolder::MakeOwnFolder(const std::string& path) {
+    FileUtil::MakeOwnFolder(Device::Current().dataFolder, path);
+}
+
+bool DataFolder::TryMakeOwnFolder(const std::string& path) {
+    try {
+        MakeOwnFolder(path);
+        return true;
+    } catch (const std::exception& error) {
+        Logger::Error("[DataFolder] {}", error.what());
+        return false;
+    }
 }
 
 bool DataFolder::Erase() {

@@ -14,6 +14,12 @@ struct DataFolder {
     static constexpr std::string_view kAdConsent = "ad-consent.txt";
 
     static std::string PathOf(std::string_view name);
+    /// Makes a folder of the game's own below the data folder, as `FileUtil::MakeOwnFolder` says. Whatever the game
+    /// writes or deletes in there goes through a folder made so in the same run.
+    static void MakeOwnFolder(const std::string& path);
+    /// The same, for a caller that only deletes in there: false, with the reason logged, when the folder cannot be made
+    /// one of the game's own. Then nothing may be deleted through it either.
+    static bool TryMakeOwnFolder(const std::string& path);
 
     /// Closes the stores for good and deletes the game's own files, and the folder if that empties it. False when
     /// something could not be deleted. Either way the game must quit afterwards.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -24,12 +25,35 @@ void Check(bool succeeded, const char* step, const std::string& path) {
     throw std::system_error(error, std::generic_category(), std::string("cannot ") + step + " " + path);
 }
 
+/// What is at `path` itself, without following a link there.
+bool IsOfType(const std::string& path, mode_t type) {
+    struct stat status{};
+    return ::lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+/// Without the empty name that a final "/" leaves, which would count as a step of its own.
+fs::path Normal(const std::string& path) {
+    const fs::path normal = fs::path(path).lexically_normal();
+    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+}
+
+constexpr int kAppend = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+/// O_NOFOLLOW fails on a link. That, or a file that has a second name, would lead the bytes elsewhere too: it goes, as
+/// it would for `Create`, and a new file takes its place. O_NONBLOCK keeps a FIFO from holding the open up.
+int OpenToAppendHere(const char* path) {
+    const int file = ::open(path, kAppend | O_NOFOLLOW);
+    struct stat status{};
+    if (file < 0 && errno != ELOOP && errno != ENOENT) return file;
+    if (file >= 0 && (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink == 1)) return file;
+    if (file >= 0) ::close(file);
+    ::unlink(path);
+    return ::open(path, kAppend | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+}
+
 void WriteWhole(const std::string& path, std::string_view bytes, bool sync, const FileCalls& calls) {
     FileDescriptor file(calls.Create(path.c_str()));
     Check(file.Get() >= 0, "create", path);
-    struct stat status{};
-    Check(::fstat(file.Get(), &status) == 0, "create", path);
-    if (!S_ISREG(status.st_mode)) throw std::system_error(RegularFile::Refusal::NotRegular, "cannot create " + path);
     while (!bytes.empty()) {
         const std::ptrdiff_t written = calls.Write(file.Get(), bytes);
         if (written < 0 && errno == EINTR) continue;
@@ -50,9 +74,10 @@ void SyncFolderOf(const std::string& path, const FileCalls& calls) {
 }  // namespace
 
 int FileCalls::Create(const char* path) const {
-    // A FIFO left in the way must not hold the write up; it is refused, and removed with the failed draft.
-    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW,
-                  S_IRUSR | S_IWUSR);
+    // With O_EXCL the open makes a new file or fails: it follows no link, and opens nothing that was put there after
+    // the unlink, neither a FIFO nor a file that has another name too.
+    ::unlink(path);
+    return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
 }
 
 std::ptrdiff_t FileCalls::Write(int file, std::string_view bytes) const {
@@ -81,6 +106,21 @@ bool FileUtil::Exists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
+FileDescriptor FileUtil::Create(const std::string& path) {
+    FileDescriptor file(FileCalls::System().Create(path.c_str()));
+    Check(file.Get() >= 0, "create", path);
+    return file;
+}
+
+FileDescriptor FileUtil::OpenToAppend(const std::string& path) {
+    FileDescriptor file(OpenToAppendHere(path.c_str()));
+    Check(file.Get() >= 0, "open", path);
+    struct stat status{};
+    Check(::fstat(file.Get(), &status) == 0, "open", path);
+    if (!S_ISREG(status.st_mode)) throw std::system_error(RegularFile::Refusal::NotRegular, "cannot open " + path);
+    return file;
+}
+
 std::string FileUtil::Read(const std::string& path, std::size_t limit) {
     return RegularFile::Read(path, limit);
 }
@@ -105,6 +145,20 @@ void FileUtil::MakePrivateFolder(const std::string& path) {
     // Made with its mode rather than changed afterwards, so that it is never open to others for a moment.
     Check(::mkdir(folder.c_str(), S_IRWXU) == 0 || (errno == EEXIST && fs::is_directory(folder, unknown)), "make",
           path);
+}
+
+void FileUtil::MakeOwnFolder(const std::string& root, const std::string& path) {
+    MakePrivateFolder(root);
+    fs::path folder = Normal(root);
+    const fs::path below = Normal(path).lexically_relative(folder);
+    if (below.empty() || *below.begin() == "..") throw std::invalid_argument(path + " does not lie in " + root);
+    for (const fs::path& name : below) {
+        if (name == ".") continue;
+        folder /= name;
+        // Only the link goes; a file or a FIFO in the way stays, and fails the mkdir.
+        if (IsOfType(folder, S_IFLNK)) ::unlink(folder.c_str());
+        Check(::mkdir(folder.c_str(), S_IRWXU) == 0 || (errno == EEXIST && IsOfType(folder, S_IFDIR)), "make", folder);
+    }
 }
 
 std::string FileUtil::SetAside(const std::string& path) {

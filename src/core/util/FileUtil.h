@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/host/FileDescriptor.h"
+
 namespace lantern {
 
 /// The system calls that replacing a file is made of, with their results and `errno`. Tests make them fail.
 class FileCalls {
 public:
     virtual ~FileCalls() = default;
+    /// A new, empty file for its owner only, in place of whatever had the name unless it is a folder. A link there goes
+    /// and is never written through.
     virtual int Create(const char* path) const;
     virtual std::ptrdiff_t Write(int file, std::string_view bytes) const;
     virtual int Sync(int file) const;
@@ -32,6 +36,14 @@ struct FileUtil {
     static constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
     static bool Exists(const std::string& path);
+    /// Every file that the game opens to write in the player's data, SQLite's aside, is opened by one of these two, so
+    /// that none of them writes through a link or to anything but a regular file. Both throw `std::system_error`
+    /// naming the path. `Create` makes a new file as `FileCalls::Create` says.
+    static FileDescriptor Create(const std::string& path);
+    /// To add to the end of the regular file there, or of a new one for its owner only. A link in its place, or a file
+    /// that has a second name, goes as it does for `Create`; anything else that is not a regular file is refused as
+    /// `RegularFile::Refusal::NotRegular`.
+    static FileDescriptor OpenToAppend(const std::string& path);
     /// A regular file of at most `limit` bytes; anything else is refused as `RegularFile::Read` says, and counts as a
     /// damaged file. Each feature names the limit of what it keeps.
     static std::string Read(const std::string& path, std::size_t limit = kLargestFile);
@@ -42,6 +54,10 @@ struct FileUtil {
     /// Makes the folder with its parents, each of them open to its owner only. A folder that exists keeps its mode: it
     /// may be one that the player named, or the system's.
     static void MakePrivateFolder(const std::string& path);
+    /// The same for a folder of the game's own below `root`, which the player chose and which may lie anywhere. Below
+    /// it, a link in place of the folder or of one on the way would lead the game's files elsewhere: it goes, and a new
+    /// folder takes its place. What it led to is never touched.
+    static void MakeOwnFolder(const std::string& root, const std::string& path);
     /// Keeps the file under the first free name of `path.damaged-1`, `-2`, ..., which it returns. Where the file system
     /// allows it, `path` stays too until the caller replaces it, so that a crash in between cannot make it vanish.
     static std::string SetAside(const std::string& path);

@@ -17,13 +17,14 @@ bool IsId(std::string_view text) {
     return text.size() == kIdLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-/// An id; what is refused as no file of one is replaced by a new id, like one that is not an id.
+/// An id; what is refused as no file of one, or a link that leads nowhere, is replaced by a new id, like one that is
+/// not an id.
 std::string ReadKept(const std::string& path) {
     if (!FileUtil::Exists(path)) return "";
     try {
         return FileUtil::Read(path, kIdLength);
     } catch (const std::system_error& error) {
-        if (!RegularFile::IsRefusal(error)) throw;
+        if (!RegularFile::IsRefusal(error) && error.code() != std::errc::no_such_file_or_directory) throw;
         return "";
     }
 }

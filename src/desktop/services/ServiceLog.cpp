@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/lifecycle/DataFolder.h"
@@ -25,11 +23,6 @@ std::string LineOf(const ServiceLog::Record& record) {
     return WriteJson(line) + '\n';
 }
 
-bool IsRegular(int file) {
-    struct stat status{};
-    return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-}
-
 /// Writes all of `line`, or fails with the reason and takes back what it wrote, so that no line is ever cut: a full
 /// disk or a file-size limit can let a write through in part.
 bool WriteLine(int file, std::string_view line) {
@@ -48,17 +41,11 @@ bool WriteLine(int file, std::string_view line) {
     return true;
 }
 
-/// The file's size afterwards. A FIFO or a device in its place is refused rather than waited on or written to.
+/// The file's size afterwards.
 std::size_t Append(const std::string& path, std::string_view line) {
-    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    if (file >= 0 && !IsRegular(file)) {
-        close(file);
-        throw std::system_error(RegularFile::Refusal::NotRegular, path);
-    }
-    const off_t size = file >= 0 && WriteLine(file, line) ? lseek(file, 0, SEEK_CUR) : -1;
-    const int error = errno;
-    if (file >= 0) close(file);
-    if (size < 0) throw std::system_error(error, std::generic_category(), path);
+    const FileDescriptor file = FileUtil::OpenToAppend(path);
+    const off_t size = WriteLine(file.Get(), line) ? lseek(file.Get(), 0, SEEK_CUR) : -1;
+    if (size < 0) throw std::system_error(errno, std::generic_category(), path);
     return static_cast<std::size_t>(size);
 }
 

@@ -10,6 +10,7 @@ namespace lantern {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : _descriptor(other.Release()) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {

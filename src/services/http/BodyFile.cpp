@@ -12,8 +12,6 @@
 namespace lantern {
 
 BodyFile::BodyFile(std::string path) : _path(std::move(path)) {
-    // Unlinked first, so that a link of that name is replaced instead of written through.
-    ::unlink(_path.c_str());
     _descriptor = FileCalls::System().Create(_path.c_str());
     if (_descriptor < 0) Fail("create");
 }

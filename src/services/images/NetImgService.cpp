@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/config/GameConfig.h"
-#include "core/util/FileUtil.h"
+#include "core/lifecycle/DataFolder.h"
 #include "core/util/Util.h"
 
 namespace lantern {
@@ -17,8 +17,8 @@ constexpr double kDiskLoadDelay = 0.05;
 LANTERN_COMPONENT(NetImgService);
 
 void NetImgService::Init() {
-    FileUtil::MakePrivateFolder(GameConfig::ImageCachePath());
-    FileUtil::MakePrivateFolder(GameConfig::ImageDownloadPath());
+    DataFolder::MakeOwnFolder(GameConfig::ImageCachePath());
+    DataFolder::MakeOwnFolder(GameConfig::ImageDownloadPath());
 }
 
 void NetImgService::RequestImage(Image& widget, const std::string& url, NetImgUtil::TextureCallback callback) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "core/config/GameConfig.h"
+#include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
 #include "core/util/Util.h"
 #include "engine/host/Clock.h"
@@ -31,8 +32,8 @@ NetTexture DecodeAndCache(const std::string& url, std::string_view bytes) {
     if (!NetImgUtil::TextureIntact(texture)) return nullptr;
     try {
         const std::string download = GameConfig::ImageDownloadPath() + "/" + Util::ImgId(url);
-        FileUtil::MakePrivateFolder(GameConfig::ImageDownloadPath());
-        FileUtil::MakePrivateFolder(GameConfig::ImageCachePath());
+        DataFolder::MakeOwnFolder(GameConfig::ImageDownloadPath());
+        DataFolder::MakeOwnFolder(GameConfig::ImageCachePath());
         FileUtil::Replace(download, bytes);
         fs::rename(download, CachePath(url));
     } catch (const std::system_error& error) {
@@ -99,11 +100,14 @@ void NetImgUtil::ImageFromNet(const std::string& url, TextureCallback callback) 
 }
 
 void NetImgUtil::DeleteImageCache() {
+    // Through a link in place of the game's folder, this would delete elsewhere.
+    DataFolder::MakeOwnFolder(GameConfig::BaseDataPath());
     fs::remove_all(GameConfig::ImageCachePath());
-    FileUtil::MakePrivateFolder(GameConfig::ImageCachePath());
+    DataFolder::MakeOwnFolder(GameConfig::ImageCachePath());
 }
 
 void NetImgUtil::DeleteImageCache(DateTime before) {
+    if (!DataFolder::TryMakeOwnFolder(GameConfig::ImageCachePath())) return;
     std::error_code ignored;
     for (const fs::directory_entry& file : fs::directory_iterator(GameConfig::ImageCachePath(), ignored)) {
         if (AccessedBefore(file.path(), before)) fs::remove(file.path(), ignored);

@@ -6,8 +6,8 @@
 
 #include "core/config/GameConfig.h"
 #include "core/config/TestManager.h"
+#include "core/lifecycle/DataFolder.h"
 #include "core/status/StatusUtil.h"
-#include "core/util/FileUtil.h"
 #include "engine/host/Dispatcher.h"
 #include "services/DeveloperToast.h"
 #include "services/backend/NetWorkParam.h"
@@ -51,7 +51,7 @@ std::string ArchivePath(int size, int dataVersion) {
         return "";
     }
     try {
-        FileUtil::MakePrivateFolder(ArchiveFolder());
+        DataFolder::MakeOwnFolder(ArchiveFolder());
         return fmt::format("{}/{}.zip", ArchiveFolder(), dataVersion);
     } catch (const std::system_error& error) {
         Logger::Error("下载错误: {}", error.what());
@@ -111,7 +111,7 @@ void OnRelease(const std::optional<FileData>& release, const PackCheck& check) {
 
 /// Done once the leftovers of an earlier run are gone, so that no kill can leave them on the disk for good.
 Task ClearEarlierLeftovers(Owner owner) {
-    if (RunInstance<Check>().packUnderWay) co_return;
+    if (RunInstance<Check>().packUnderWay || !DataFolder::TryMakeOwnFolder(GameConfig::BaseDataPath())) co_return;
     const auto cleared = std::make_shared<Signal<>>();
     Dispatcher::Instance().RunInBackground([installer = PackInstaller(GameConfig::LevelPath()), cleared, owner] {
         ClearLeftovers(installer);

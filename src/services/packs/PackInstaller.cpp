@@ -55,7 +55,8 @@ bool PackInstaller::Unpack(const std::string& archive) const {
 
 bool PackInstaller::Swap() const {
     return Succeeds([this] {
-        if (!fs::exists(_folder)) return fs::rename(_staging, _folder);
+        // A link in the folder's place is exchanged like the folder, and goes with the old pack.
+        if (!fs::exists(fs::symlink_status(_folder))) return fs::rename(_staging, _folder);
         const bool exchanged = renameat2(AT_FDCWD, _staging.c_str(), AT_FDCWD, _folder.c_str(), RENAME_EXCHANGE) == 0;
         if (!exchanged) ExchangeByRenaming(_staging, _folder);
     });
