@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/Markup.h"
 #include "ui/widgets/TextSizeGroup.h"
 
 namespace lantern {
@@ -99,9 +100,10 @@ TextLayout ShrinkText::Compose() {
 TextLayout ShrinkText::CutToFit(const TextLayout& whole) {
     TextStyle style = Style();
     style.fontSize = whole.fontSize;
+    const Markup markup(GetText(), style.richText);
     for (int count = whole.visibleCharacters; count > 0; --count) {
         if (!whole.characters[count].caretStop) continue;
-        std::string text = FirstCharacters(count) + "...";
+        std::string text = markup.FirstCharacters(count) + "...";
         TextLayout layout = LayOutText(text, style, Object().LocalRect());
         if (layout.IsCut()) continue;
         _cutText = std::move(text);
