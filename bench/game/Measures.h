@@ -13,5 +13,7 @@ void MeasureMemory(double bareMemory);
 void MeasureBoard();
 /// Opens each of the driver's samples whose name contains `filter`, over a level and in a game of its own.
 void MeasureScreens(std::string_view filter);
+/// Starts with the longest update text that remote values may hold, and with a short one.
+void MeasureUpdatePrompt();
 
 }  // namespace lantern

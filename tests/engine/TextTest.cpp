@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/resources/Picture.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Text.h"
@@ -94,6 +96,76 @@ TEST_F(TextTest, AFittedLabelHoldsItsTextAndFollowsChanges) {
         EXPECT_FALSE(label.Layout().IsCut());
         EXPECT_NEAR(object.Size().x, label.Layout().size.x, 0.01f);
     }
+}
+
+/// The characters of `text` from `first` up to `end`.
+std::string Characters(const std::string& text, int first, int end = std::numeric_limits<int>::max()) {
+    const std::size_t from = ByteOfCharacter(text, first);
+    return text.substr(from, ByteOfCharacter(text, end) - from);
+}
+
+std::string Repeated(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}
+
+// Long texts are broken a few lines at a time, and each line must still be where breaking the whole would put it.
+TEST_F(TextTest, ALongTextBreaksAsAWholeWould) {
+    const TextStyle style{.fontSize = 50, .alignment = Alignment::UpperLeft, .truncate = false};
+    const Rect box{{0, 0}, {600, 100}};
+    std::string words;
+    for (int i = 0; i < 300; ++i) words += i % 7 == 0 ? "مرحبا " : i % 3 == 0 ? "tiles " : "go ";
+    for (const std::string& text : {words, "Match " + words, std::string(2000, 'a')}) {
+        const TextLayout layout = LayOutText(text, style, box);
+        ASSERT_GT(layout.lines.size(), 10u);
+        EXPECT_EQ(layout.lines.back().endCharacter, CountCharacters(text));
+        for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+            const TextLayout::Line& line = layout.lines[i];
+            const int next = layout.lines[i + 1].firstCharacter;
+            EXPECT_EQ(line.endCharacter, next);
+            // A line holds what it holds: alone it is one line, and with the next word or letter it is two.
+            const std::string alone = Characters(text, line.firstCharacter, next);
+            const std::string rest = Characters(text, next);
+            const std::string more = alone + rest.substr(0, text.front() == 'a' ? 1 : rest.find(' ') + 1);
+            EXPECT_EQ(LayOutText(alone, style, box).lines.size(), 1u) << i;
+            EXPECT_EQ(LayOutText(more, style, box).lines.size(), 2u) << i;
+            // The paragraph reads the way its first letter does, also where it is broken apart from its start.
+            const float firstLeft = layout.characters[line.firstCharacter].left;
+            EXPECT_EQ(firstLeft > layout.characters[line.endCharacter - 2].left, text == words) << i;
+        }
+    }
+}
+
+TEST_F(TextTest, ManyParagraphsKeepTheirLines) {
+    for (const std::string_view end : {"\n", "\r\n", "\r", "\u2029"}) {
+        std::string text;
+        for (int i = 0; i < 400; ++i) text += std::to_string(i).append(end);
+        const TextLayout layout = LayOutText(text, {.fontSize = 50, .truncate = false}, {{0, 0}, {600, 100}});
+        ASSERT_EQ(layout.lines.size(), 401u) << end;
+        EXPECT_EQ(Characters(text, layout.lines[399].firstCharacter, layout.lines[399].endCharacter), "399") << end;
+        EXPECT_EQ(layout.lines[400].firstCharacter, CountCharacters(text)) << end;
+    }
+    // A line that ends where a stretch would be cut, between the two characters that end it.
+    const std::string split = std::string(255, 'x') + "\r\nb";
+    const auto& lines = LayOutText(split, {.fontSize = 50, .truncate = false}, {{0, 0}, {600, 100}}).lines;
+    EXPECT_EQ(Characters(split, lines.end()[-2].endCharacter - 1, lines.back().endCharacter), "x\r\nb");
+    // Only the lines that show are broken, and the characters after them are still counted.
+    const TextLayout shown = LayOutText(std::string(30000, 'a') + "\nb", {.fontSize = 50}, {{0, 0}, {600, 130}});
+    EXPECT_EQ(shown.lines.size(), 2u);
+    EXPECT_EQ(shown.characters.size(), 30002u);
+    EXPECT_EQ(shown.visibleCharacters, shown.lines[1].endCharacter);
+}
+
+TEST_F(TextTest, APileOfMarksStaysOnItsLetter) {
+    const std::string marks = "a" + Repeated("\u0301", 40000) + "b";
+    const TextLayout layout = LayOutText(marks, {.fontSize = 50}, {{0, 0}, {600, 300}});
+    ASSERT_EQ(layout.characters.size(), 40002u);
+    EXPECT_FALSE(layout.IsCut() || layout.missingGlyph);
+    EXPECT_LE(layout.glyphs.size(), 40u);
+    EXPECT_TRUE(layout.characters[40001].caretStop);
+    EXPECT_FALSE(layout.characters[30000].caretStop);
+    EXPECT_GT(layout.characters[40001].left, layout.characters[0].left);
 }
 
 TEST_F(TextTest, GlyphsAreDrawnAtLeastAsLargeAsTheyAreShown) {

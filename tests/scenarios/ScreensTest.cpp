@@ -29,9 +29,8 @@ protected:
         Tap("TextAction");
     }
 
-    void AnnounceUpdate(bool canClose) {
-        const Json update = {
-            {"upgdate_to_version", "99.0"}, {"can_close", int{canClose}}, {"update_text", "New tiles"}};
+    void AnnounceUpdate(bool canClose, const std::string& text = "New tiles") {
+        const Json update = {{"upgdate_to_version", "99.0"}, {"can_close", int{canClose}}, {"update_text", text}};
         options.settings.remoteConfig = dataFolder.Path() + "/remote.json";
         std::ofstream(options.settings.remoteConfig) << Json{{"update_popup", update.dump()}};
     }
@@ -89,6 +88,26 @@ TEST_F(Screens, AnUpdateHoldsTheLaunchUntilItIsPutOff) {
     }
     Tap("BtnClose");
     AwaitBoard();
+}
+
+// Remote values may hold a megabyte, and they are kept for the starts that cannot reach their source.
+TEST_F(Screens, ALongUpdateTextIsShortenedWithinItsBox) {
+    std::string marks = "a";
+    for (int i = 0; i < 40000; ++i) marks += "\u0301";
+    for (const auto& [text, dots] : {std::pair{std::string(1000000, 'a'), true}, {marks, false}}) {
+        AnnounceUpdate(true, text);
+        Launch();
+        Do("wait 1");
+        const Json texts = State()["texts"];
+        const auto body = std::ranges::find(texts, "TextContent", [](const Json& each) { return each["name"]; });
+        ASSERT_NE(body, texts.end());
+        const std::string shown = (*body)["text"];
+        EXPECT_LT(shown.size(), 20000u);
+        EXPECT_EQ(shown.ends_with("..."), dots);
+        EXPECT_TRUE((*body)["cut"]);
+        // The marks on one letter rise above it, as high as thirty of them go.
+        if (dots) EXPECT_LE((*body)["rect"][3], 290);
+    }
 }
 
 TEST_F(Screens, TheRaceIsIntroducedOnceAndOnlyItsButtonAnswers) {

@@ -47,12 +47,20 @@ PangoFontDescription* Describe(const std::string& name) {
     return pango_font_description_from_string("Noto Sans");
 }
 
+Held<PangoContext, g_object_unref> NewContext(PangoFontMap* map, PangoDirection direction) {
+    Held<PangoContext, g_object_unref> context(pango_font_map_create_context(map));
+    TurnOffHinting(context.get());
+    pango_context_set_base_dir(context.get(), direction);
+    return context;
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary() : _map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {
     UseContentFonts(_map.get());
-    _context.reset(pango_font_map_create_context(_map.get()));
-    TurnOffHinting(_context.get());
+    _context = NewContext(_map.get(), PANGO_DIRECTION_LTR);
+    _leftToRight = NewContext(_map.get(), PANGO_DIRECTION_LTR);
+    _rightToLeft = NewContext(_map.get(), PANGO_DIRECTION_RTL);
 }
 
 const FontLibrary::Font& FontLibrary::Find(const std::string& name) {
@@ -73,10 +81,15 @@ FontLibrary::Font FontLibrary::Load(const std::string& name) const {
     return font;
 }
 
-Held<PangoLayout, g_object_unref> FontLibrary::NewLayout(const Font& font) const {
-    pango_context_set_language(_context.get(), pango_language_from_string(Fonts::Language().c_str()));
-    Held<PangoLayout, g_object_unref> layout(pango_layout_new(_context.get()));
+Held<PangoLayout, g_object_unref> FontLibrary::NewLayout(const Font& font,
+                                                         std::optional<PangoDirection> direction) const {
+    PangoContext* context = !direction                          ? _context.get()
+                            : *direction == PANGO_DIRECTION_RTL ? _rightToLeft.get()
+                                                                : _leftToRight.get();
+    pango_context_set_language(context, pango_language_from_string(Fonts::Language().c_str()));
+    Held<PangoLayout, g_object_unref> layout(pango_layout_new(context));
     pango_layout_set_font_description(layout.get(), font.description.get());
+    pango_layout_set_auto_dir(layout.get(), !direction);
     return layout;
 }
 

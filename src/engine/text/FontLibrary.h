@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,9 @@ public:
 
     /// A missing font is reported, and the fallbacks stand in for it.
     const Font& Find(const std::string& name);
-    /// An empty paragraph in that font and the current language.
-    Held<PangoLayout, g_object_unref> NewLayout(const Font& font) const;
+    /// An empty paragraph in that font and the current language. With a direction its lines read that way, whatever
+    /// their first letters say: for the rest of a paragraph that is laid out apart from its start.
+    Held<PangoLayout, g_object_unref> NewLayout(const Font& font, std::optional<PangoDirection> direction = {}) const;
 
     /// A small number that stands for `face` for the rest of the run.
     int NumberOf(PangoFont* face);
@@ -55,6 +57,9 @@ private:
 
     Held<PangoFontMap, g_object_unref> _map;
     Held<PangoContext, g_object_unref> _context;
+    /// A layout reads the direction of its context, and lays itself out again when its context changes.
+    Held<PangoContext, g_object_unref> _leftToRight;
+    Held<PangoContext, g_object_unref> _rightToLeft;
     std::map<std::string, Font> _fonts;
     std::vector<Held<PangoFont, g_object_unref>> _faces;
 };

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kOpen = "<color=";
 constexpr std::string_view kClose = "</color>";
+/// Longer than any colour's name. A text of tags that never close is not searched to its end at each of them.
+constexpr std::size_t kLongestColor = 32;
 
 /// "#rrggbb" or a name such as "red".
 std::optional<Color> ReadColor(std::string_view value) {
@@ -28,7 +30,8 @@ std::size_t TakeTag(std::string_view text, std::vector<Color>& open) {
         open.pop_back();
         return kClose.size();
     }
-    const std::size_t end = text.starts_with(kOpen) ? text.find('>') : std::string_view::npos;
+    const std::size_t end =
+        text.starts_with(kOpen) ? text.substr(0, kOpen.size() + kLongestColor).find('>') : std::string_view::npos;
     if (end == std::string_view::npos) return 0;
     const std::optional<Color> color = ReadColor(text.substr(kOpen.size(), end - kOpen.size()));
     if (!color) return 0;

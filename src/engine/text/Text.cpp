@@ -77,11 +77,11 @@ const TextLayout& Text::Layout() {
 TextLayout Text::LayoutAt(int fontSize) const {
     TextStyle style = _style;
     style.fontSize = fontSize;
-    return LayOutText(_text, style, Object().LocalRect());
+    return LayOutText(TextToLayOut(), style, Object().LocalRect());
 }
 
 std::string Text::FirstCharacters(int count) const {
-    return Markup(_text, _style.richText).FirstCharacters(count);
+    return Markup(TextToLayOut(), _style.richText).FirstCharacters(count);
 }
 
 SpriteRef Text::GlyphSprite(std::string_view character) const {

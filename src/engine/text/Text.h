@@ -54,6 +54,8 @@ protected:
     virtual bool ComposeOutdated() const { return false; }
     /// For a subclass whose own settings bear on `Compose`.
     void SetLayoutDirty();
+    /// What `LayoutAt` and `FirstCharacters` read: all of the text, unless a subclass keeps less of it.
+    virtual std::string_view TextToLayOut() const { return _text; }
 
     void BuildMesh(Mesh& mesh) override;
     bool MeshOutdated() const override;

@@ -34,7 +34,7 @@ constexpr const char* kLeavingClip = "Ani_Preload_Leave";
 PanelPopCommonData UpdatePrompt(const FirebaseService::FirebaseUpdateInfo& update) {
     PanelPopCommonData prompt;
     prompt.TitleTextData = TextData::Of(GLanguageKey::common_upgrade);
-    prompt.ContentTextData = TextData::Of(update.UpdateText);
+    prompt.ContentTextData = TextData::FromOutside(update.UpdateText);
     prompt.ContentSprite = Resources::LoadSprite("atlas_common/img_arrows");
     prompt.HaveClose = update.CanClose;
     prompt.BtnTopConfig = BtnConfig{.BtnTextData = TextData::Of(GLanguageKey::common_upgrade)};

@@ -6,6 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Utf8.h"
 #include "ui/widgets/TextSizeGroup.h"
 
 namespace lantern {
@@ -48,17 +50,33 @@ void ShrinkText::JoinSizeGroup(TextSizeGroup* group) {
     SetLayoutDirty();
 }
 
+void ShrinkText::SetFromOutside(bool fromOutside) {
+    _fromOutside = fromOutside;
+    SetLayoutDirty();
+}
+
+int ShrinkText::MostCharactersShown() const {
+    const float tenth = 0.1f * static_cast<float>(std::min(MinFontSize(), FontSize()));
+    const Vec2 size = Object().LocalRect().Size();
+    return static_cast<int>(std::min(size.x * size.y / (tenth * tenth), 1e9f));
+}
+
+std::string_view ShrinkText::TextToLayOut() const {
+    const std::string_view text = GetText();
+    return _fromOutside ? text.substr(0, ByteOfCharacter(text, MostCharactersShown())) : text;
+}
+
 bool ShrinkText::IsCut() {
-    return Layout().IsCut() || _cutText;
+    return Layout().IsCut() || _cutText || TextToLayOut().size() < GetText().size();
 }
 
 std::string ShrinkText::ShownText() {
     Layout();
-    return _cutText.value_or(GetText());
+    return _cutText.value_or(std::string(TextToLayOut()));
 }
 
 ShrinkText::Fitting ShrinkText::CurrentFitting() const {
-    return {GetText(), Style(), Object().LocalRect(), Fonts::Language(), _bestFit, MinFontSize()};
+    return {GetText(), Style(), Object().LocalRect(), Fonts::Language(), _bestFit, MinFontSize(), _fromOutside};
 }
 
 int ShrinkText::FittedSize() const {
@@ -99,9 +117,10 @@ TextLayout ShrinkText::Compose() {
 TextLayout ShrinkText::CutToFit(const TextLayout& whole) {
     TextStyle style = Style();
     style.fontSize = whole.fontSize;
+    const Markup markup(TextToLayOut(), style.richText);
     for (int count = whole.visibleCharacters; count > 0; --count) {
         if (!whole.characters[count].caretStop) continue;
-        std::string text = FirstCharacters(count) + "...";
+        std::string text = markup.FirstCharacters(count) + "...";
         TextLayout layout = LayOutText(text, style, Object().LocalRect());
         if (layout.IsCut()) continue;
         _cutText = std::move(text);

@@ -27,6 +27,12 @@ public:
 
     /// The size that it would take alone in its box: the first step that shows it all, else the smallest.
     int FittedSize() const;
+
+    /// For a text from outside the game, which may be of any length: only as much of it as its box could ever show
+    /// is laid out, so that it costs no more than its box does.
+    void SetFromOutside(bool fromOutside);
+    /// A character to every tenth of an em squared, at the smallest size: more than any box shows.
+    int MostCharactersShown() const;
     /// From then on it takes the smallest size that any of the group's texts takes. None leaves it alone.
     void JoinSizeGroup(TextSizeGroup* group);
 
@@ -35,6 +41,7 @@ public:
 protected:
     TextLayout Compose() override;
     bool ComposeOutdated() const override;
+    std::string_view TextToLayOut() const override;
 
 private:
     /// What the fitted size was found for.
@@ -45,6 +52,7 @@ private:
         std::string language;
         bool bestFit = true;
         int minFontSize = 0;
+        bool fromOutside = false;
 
         bool operator==(const Fitting&) const = default;
     };
@@ -55,6 +63,7 @@ private:
 
     bool _bestFit = true;
     std::optional<int> _minFontSize;
+    bool _fromOutside = false;
     /// Kept apart from the text, which comes back whole when the box grows.
     std::optional<std::string> _cutText;
     Ref<TextSizeGroup> _sizeGroup;

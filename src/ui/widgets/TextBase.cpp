@@ -42,6 +42,7 @@ void TextBase::OnFieldsChanged() {
     if (_weight) RefreshFont(*_weight);
     if (_key && _key != _data.GLanguageKey) {
         _data = {.GLanguageKey = _key};
+        SetFromOutside(false);
         RefreshLocalizationText();
     }
     ShrinkText::OnFieldsChanged();
@@ -50,6 +51,7 @@ void TextBase::OnFieldsChanged() {
 void TextBase::LocalizationText(TextData data) {
     _key.reset();
     _data = std::move(data);
+    SetFromOutside(_data.IsFromOutside);
     RefreshLocalizationText();
 }
 

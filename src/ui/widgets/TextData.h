@@ -35,7 +35,11 @@ struct TextData {
     std::optional<lantern::GLanguageKey> GLanguageKey;
     /// When not empty, it is the one argument.
     std::string Text;
+    /// The text came from outside the game, as a remote value or a server's answer does, and may be of any length.
+    bool IsFromOutside = false;
 
+    /// A text from outside the game, shown as it stands as far as its box goes.
+    static TextData FromOutside(std::string text) { return {.ArgArray = {std::move(text)}, .IsFromOutside = true}; }
     /// One key or literal: `TextData::Of(GLanguageKey::common_ok)`.
     static TextData Of(TextArg text) { return {.ArgArray = {std::move(text)}}; }
     /// A format and its arguments: `TextData::Of(GLanguageKey::common_level_number, 7)`.
