@@ -55,8 +55,8 @@ int Height(const Pair& pair) {
 
 void Player::WinLevels(int count) {
     for (; count > 0; --count) {
-        const int won = StatusUtil::LevelComplete();
-        PlayUntil("win a level", 1800, [won] { return StatusUtil::LevelComplete() != won; });
+        const int won = _phone.LevelsWon();
+        PlayUntil("win a level", 1800, [this, won] { return _phone.LevelsWon() != won; });
     }
 }
 
