@@ -7,7 +7,6 @@
 #include "board/flow/GameManager.h"
 #include "board/play/GameController.h"
 #include "board/tiles/CellTile.h"
-#include "core/status/StatusUtil.h"
 #include "desktop/ads/HouseAdPlugin.h"
 #include "engine/host/Application.h"
 #include "engine/host/Clock.h"
