@@ -14,8 +14,8 @@ double Series::Percentile(int percent) const {
     return sorted.at((sorted.size() * percent + 99) / 100 - 1);
 }
 
-std::string Judged(double figure, double target) {
-    return fmt::format("{:7.1f}{}", figure, figure > target ? '!' : ' ');
+std::string Judged(double figure, double target, int decimals) {
+    return fmt::format("{:7.{}f}{}", figure, decimals, figure > target ? '!' : ' ');
 }
 
 void PrintFigure(std::string_view what, double figure, double target, std::string_view detail) {

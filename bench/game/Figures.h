@@ -20,7 +20,7 @@ private:
 };
 
 /// A figure, marked when it is over its target.
-std::string Judged(double figure, double target);
+std::string Judged(double figure, double target, int decimals = 1);
 void PrintFigure(std::string_view what, double figure, double target, std::string_view detail = {});
 /// In MB, from a process's status: "VmRSS" is what it holds now and "VmHWM" its peak.
 double Memory(std::string_view field, const std::string& process = "self");

@@ -14,6 +14,7 @@
 #include "core/util/StringUtil.h"
 #include "engine/Engine.h"
 #include "engine/resources/Resources.h"
+#include "game/Figures.h"
 #include "services/packs/PackInstaller.h"
 #include "support/Zip.h"
 
@@ -23,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRounds = 15;
+/// docs/backend.md promises an installation, the old pack deleted, in at most twice the time of `unzip`.
+constexpr double kMostRatio = 2;
 
 /// Every level that the game reads from a pack, laid out as the game reads it.
 std::vector<ZipEntry> ShippedLevels() {
@@ -66,11 +69,12 @@ void Run() {
         unzipping.push_back(Milliseconds([&] { return std::system(unzip.c_str()) == 0; }));
         fs::remove_all(folder.Path() + "/unzipped");
     }
-    fmt::print(
-        "{} levels, medians of {}: install {:.1f} ms, unzip {:.1f} ms, ratio {:.2f} ({:.2f} with deleting the old "
-        "pack)\n",
-        levels.size(), kRounds, Median(installing), Median(unzipping), Median(installing) / Median(unzipping),
-        (Median(installing) + Median(cleaning)) / Median(unzipping));
+    const double install = Median(installing), clean = Median(cleaning), unzipped = Median(unzipping);
+    fmt::print("{} levels, medians of {}: install {:.1f} ms, deleting the old pack {:.1f} ms, unzip {:.1f} ms\n",
+               levels.size(), kRounds, install, clean, unzipped);
+    fmt::print("  ratio {}, with deleting the old pack {}, at most {}\n", Judged(install / unzipped, kMostRatio, 2),
+               Judged((install + clean) / unzipped, kMostRatio, 2), kMostRatio);
+    fmt::print("\"!\" marks a missed target.\n");
 }
 
 }  // namespace

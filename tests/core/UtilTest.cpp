@@ -145,6 +145,21 @@ TEST_F(UnZipTest, WritesOnlyPlainFilesInsideTheTarget) {
     EXPECT_EQ(FileUtil::Read(Folder() + "/pack/a/b.txt"), "level");
 }
 
+TEST_F(UnZipTest, KeepsEveryEntryPrivateAndWritesNoneThroughALink) {
+    const std::string outside = Folder() + "/outside";
+    FileUtil::Replace(outside, "mine");
+    const std::string pack = Pack({{"x/a.new", "draft"}, {"x/a", "level"}, {"x/b", "other"}});
+    fs::create_directories(Folder() + "/to/x");
+    fs::create_symlink(outside, Folder() + "/to/x/b");
+    Util::UnZip(pack, Folder() + "/to");
+    for (const auto& [name, data] : {std::pair{"a.new", "draft"}, {"a", "level"}, {"b", "other"}}) {
+        const std::string path = Folder() + "/to/x/" + name;
+        EXPECT_EQ(FileUtil::Read(path), data) << name;
+        EXPECT_EQ(fs::symlink_status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+    }
+    EXPECT_EQ(FileUtil::Read(outside), "mine");
+}
+
 TEST_F(UnZipTest, ReportsWhatItCannotUnpackAndLeavesNoHalfFile) {
     EXPECT_THROW(Util::UnZip("", Folder()), std::invalid_argument);
     EXPECT_THROW(Util::UnZip(Folder() + "/none.zip", Folder()), std::runtime_error);

@@ -1,6 +1,9 @@
 // Starts from status files that a damaged disk or a hostile hand has changed.
 
+#include <array>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -54,20 +57,41 @@ TEST_F(StoredProgress, DamageThatStillParsesGivesWayToTheSecondCopy) {
     }
 }
 
-TEST_F(StoredProgress, NumbersAtTheirExtremesLeaveAPlayableGame) {
+TEST_F(StoredProgress, NumbersAtTheirExtremesAreBroughtIntoTheirRangesAndPlay) {
+    using Limits = std::numeric_limits<int>;
+    constexpr std::int64_t kMost = 1'000'000'000;
     LaunchInLevel(20);
     Quit();
     const Json saved = Saved();
-    for (const std::int64_t extreme :
-         {std::int64_t{-1}, std::int64_t{std::numeric_limits<int>::min()},
-          std::int64_t{std::numeric_limits<int>::max()}, std::int64_t{std::numeric_limits<std::uint32_t>::max()}}) {
+    // What a count, the coins, a number where -1 stands for none, the league's tier, the tutorial's place, the unsigned
+    // active time and the server's numbering read as; nothing where the type cannot hold the number, which stays as
+    // it was saved.
+    static constexpr const char* kKeys[] = {
+        "LevelComplete",  "Coin",       "CurrentLanguage", "TrophyIndex", "CurrentTutorialLevelIndex",
+        "UserActiveTime", "DataVersion"};
+    struct Extreme {
+        std::int64_t number;
+        std::array<std::optional<std::int64_t>, std::size(kKeys)> reads;
+    };
+    constexpr std::nullopt_t kAsSaved = std::nullopt;
+    constexpr int kTutorialsDone = GameConfig::MaxTutorialLevelIndex + 1;
+    const Extreme extremes[] = {
+        {-1, {0, 0, -1, 1, 0, kAsSaved, -1}},
+        {Limits::min(), {0, 0, -1, 1, 0, kAsSaved, Limits::min()}},
+        {Limits::max(), {kMost, Limits::max(), kMost, kMost, kTutorialsDone, kMost, Limits::max()}},
+        {std::numeric_limits<std::uint32_t>::max(),
+         {kAsSaved, kAsSaved, kAsSaved, kAsSaved, kAsSaved, kMost, kAsSaved}},
+    };
+    for (const auto& [extreme, reads] : extremes) {
         SCOPED_TRACE(extreme);
-        Json stored = WithEveryNumberAt(saved, extreme);
-        stored["StatusFormat"] = saved.value("StatusFormat", 0);
-        FileUtil::Replace(Main(), stored.dump());
+        FileUtil::Replace(Main(), WithEveryNumberAt(saved, extreme).dump());
         std::filesystem::remove(Backup());
         Launch();
         AwaitBoard();
+        EXPECT_FALSE(FileUtil::Exists(Main() + ".damaged-1"));
+        for (size_t key = 0; key < std::size(kKeys); ++key) {
+            EXPECT_EQ(Status(kKeys[key]), reads[key] ? Json(*reads[key]) : saved[kKeys[key]]) << kKeys[key];
+        }
         EXPECT_FALSE(ShowsDeveloperText());
         WinLevel();
         for (const char* count : {"LevelComplete", "CurrentClassicLevelIndex", "HighestClassicLevelIndex", "Coin",

@@ -214,16 +214,19 @@ void PlayFromExtremeNumbers(Phone& phone, Player& player, int levels) {
          {std::int64_t{-1}, std::int64_t{std::numeric_limits<int>::min()},
           std::int64_t{std::numeric_limits<int>::max()}, std::int64_t{std::numeric_limits<std::uint32_t>::max()}}) {
         phone.Quit();
-        Json stored = WithEveryNumberAt(saved, extreme);
-        // Kept, or the file would be damaged and no number of it read.
-        stored[StatusSchema::kFormatKey] = StatusSchema::kFormat;
-        // The player counts wins by it, and at its ceiling it holds still.
-        stored["LevelComplete"] = saved["LevelComplete"];
-        FileUtil::Replace(folder + "/" + StatusFile::kName, stored.dump());
+        FileUtil::Replace(folder + "/" + StatusFile::kName, WithEveryNumberAt(saved, extreme).dump());
         fs::remove(folder + "/" + StatusFile::kBackupName);
         phone.Launch();
+        // Or it would read its defaults, which no clamping reaches.
+        if (FileUtil::Exists(folder + "/" + StatusFile::kName + ".damaged-1"))
+            throw Finding("the status file with every stored number at {} counts as damaged", extreme);
+        const int start = StatusUtil::LevelComplete();
         player.WinLevels(levels);
         ExpectCountsOfAPlayer(extreme);
+        // Every win counts, up to the ceiling where the count holds still, and is kept.
+        phone.Launch();
+        ExpectLevelsComplete(StatusSchema::Bounded("LevelComplete", start + levels),
+                             fmt::format("after a start with every stored number at {}", extreme).c_str());
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include "board/flow/GameManager.h"
+#include "board/flow/LevelHooks.h"
+#include "board/play/TutorialGameController.h"
 #include "core/status/StatusUtil.h"
 #include "desktop/services/ServiceLog.h"
 #include "engine/host/Clock.h"
@@ -25,6 +28,9 @@ void Phone::Launch() {
     ServiceLog::Instance().Written.Add(Owner::Run(), [this](const ServiceLog::Record& record) {
         const bool isEvent = record.call == ServiceLog::kEvent && record.service == ServiceLog::kEventAnalytics;
         if (isEvent) tally.Count("events", std::string(record.name));
+    });
+    LevelHooks::Instance().LevelWon.Add(Owner::Run(), [this] {
+        if (!dynamic_cast<const TutorialGameController*>(GameManager::Instance().Controller())) ++_levelsWon;
     });
     Inspect();
 }

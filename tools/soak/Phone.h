@@ -41,6 +41,9 @@ public:
     }
     /// What is on the screen, for the report of a finding. With a path, also as a picture.
     std::string Describe(const std::string& screenshot);
+    /// Levels won past the tutorial, over all launches, as the game tells of each win. The stored count would not do:
+    /// at its ceiling it holds still.
+    int LevelsWon() const { return _levelsWon; }
 
 private:
     static void PrintTrace(const std::string& line);
@@ -49,6 +52,7 @@ private:
     std::optional<Driver> _driver;
     Invariants _invariants;
     std::string _topPanel;
+    int _levelsWon = 0;
 };
 
 }  // namespace lantern

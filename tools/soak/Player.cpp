@@ -7,7 +7,6 @@
 #include "board/flow/GameManager.h"
 #include "board/play/GameController.h"
 #include "board/tiles/CellTile.h"
-#include "core/status/StatusUtil.h"
 #include "desktop/ads/HouseAdPlugin.h"
 #include "engine/host/Application.h"
 #include "engine/host/Clock.h"
@@ -55,8 +54,8 @@ int Height(const Pair& pair) {
 
 void Player::WinLevels(int count) {
     for (; count > 0; --count) {
-        const int won = StatusUtil::LevelComplete();
-        PlayUntil("win a level", 1800, [won] { return StatusUtil::LevelComplete() != won; });
+        const int won = _phone.LevelsWon();
+        PlayUntil("win a level", 1800, [this, won] { return _phone.LevelsWon() != won; });
     }
 }
 

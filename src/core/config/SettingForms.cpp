@@ -35,53 +35,96 @@ bool AllOf(std::string_view text, CharTest test) {
     return std::ranges::all_of(text, test);
 }
 
-bool IsLabel(std::string_view label) {
-    const auto fits = [](char c) { return g_ascii_isalnum(c) || c == '-'; };
-    return !label.empty() && label.size() <= 63 && std::ranges::all_of(label, fits) && label.front() != '-' &&
-           label.back() != '-';
+/// What is wrong with a value, in words that never repeat it: nothing if it has its form, and an empty text where the
+/// form says it all.
+using Fault = const char*;
+constexpr Fault kFits = nullptr;
+
+template <bool (*kHasForm)(const std::string&)>
+Fault Unless(const std::string& text) {
+    return kHasForm(text) ? kFits : "";
 }
 
-bool IsHostName(std::string_view text) {
-    return !text.empty() && text.size() <= 253 && std::ranges::all_of(StringUtil::Split(text, "."), IsLabel);
+bool IsHostNameCharacter(char c) {
+    return g_ascii_isalnum(c) || c == '-' || c == '_' || c == '.';
+}
+
+/// As the system's resolver judges a name that it is to look up. It takes an underscore anywhere, as in the names
+/// that container networks give their hosts, and a final dot, which only says that the name is complete.
+Fault HostNameFault(std::string_view name) {
+    if (name.ends_with('.')) name.remove_suffix(1);
+    if (name.empty()) return "the host name is empty";
+    if (!std::ranges::all_of(name, IsHostNameCharacter)) {
+        return "the host name holds a character other than letters, digits, \"-\", \"_\" and dots";
+    }
+    if (name.size() > 253) return "the host name is longer than 253 characters";
+    const auto labels = StringUtil::Split(name, ".");
+    if (std::ranges::any_of(labels, &std::string_view::empty)) {
+        return "the host name begins with a dot or has two in a row";
+    }
+    if (std::ranges::any_of(labels, [](std::string_view label) { return label.size() > 63; })) {
+        return "a part of the host name between dots is longer than 63 characters";
+    }
+    if (name.starts_with('-')) return "the host name begins with \"-\"";
+    return kFits;
+}
+
+Fault DomainFault(const std::string& text) {
+    return HostNameFault(text);
 }
 
 using Uri = std::unique_ptr<GUri, decltype(&g_uri_unref)>;
+using Error = std::unique_ptr<GError, decltype(&g_error_free)>;
 
-/// An http or https address, or with `httpsOnly` only the latter. A user or password in it would be a secret in the
-/// clear wherever the address is logged.
-Uri ParseAddress(const std::string& text, bool httpsOnly = false) {
-    Uri uri(AllOf(text, IsVisible) ? g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, nullptr) : nullptr, g_uri_unref);
-    if (!uri) return uri;
+Fault ParseFault(const GError& error) {
+    switch (error.code) {
+        case G_URI_ERROR_FAILED: return "it does not begin with a scheme, such as \"https://\"";
+        case G_URI_ERROR_BAD_HOST: return "its host does not read, as with a broken %-escape or IPv6 address";
+        case G_URI_ERROR_BAD_PORT: return "its port is out of range";
+        default: return "it does not read as an address";
+    }
+}
+
+/// An http or https address, or with `httpsOnly` only the latter, read into `uri`. A user or password in it would be
+/// a secret in the clear wherever the address is logged.
+Fault ReadAddress(const std::string& text, Uri& uri, bool httpsOnly = false) {
+    if (!AllOf(text, IsVisible)) return "it holds a blank or a character other than visible ASCII";
+    GError* failure = nullptr;
+    uri.reset(g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, &failure));
+    if (!uri) return ParseFault(*Error(failure, g_error_free));
     const std::string_view scheme = g_uri_get_scheme(uri.get());
+    if (scheme != "https" && (httpsOnly || scheme != "http")) {
+        return httpsOnly ? "its scheme is not https" : "its scheme is neither http nor https";
+    }
+    if (g_uri_get_userinfo(uri.get())) return "it holds a user or a password, which the log would show";
     const char* host = g_uri_get_host(uri.get());
-    const bool fits = (scheme == "https" || (!httpsOnly && scheme == "http")) && host &&
-                      (IsHostName(host) || g_hostname_is_ip_address(host)) && !g_uri_get_userinfo(uri.get());
-    if (!fits) uri.reset();
-    return uri;
+    if (!host || !*host) return "it names no host";
+    return g_hostname_is_ip_address(host) ? kFits : HostNameFault(host);
 }
 
-bool IsAddress(const std::string& text) {
-    return ParseAddress(text) != nullptr;
+Fault AddressFault(const std::string& text) {
+    Uri uri(nullptr, g_uri_unref);
+    return ReadAddress(text, uri);
 }
 
-bool IsHttpsAddress(const std::string& text) {
-    return ParseAddress(text, /*httpsOnly=*/true) != nullptr;
+Fault HttpsAddressFault(const std::string& text) {
+    Uri uri(nullptr, g_uri_unref);
+    return ReadAddress(text, uri, /*httpsOnly=*/true);
 }
 
 /// Paths are appended to a root, so it ends without a slash, a query or a fragment.
-bool IsRoot(const std::string& text) {
-    const Uri uri = ParseAddress(text);
-    return uri && !std::string_view(g_uri_get_path(uri.get())).ends_with('/') && !g_uri_get_query(uri.get()) &&
-           !g_uri_get_fragment(uri.get());
+Fault RootFault(const std::string& text) {
+    Uri uri(nullptr, g_uri_unref);
+    if (const Fault fault = ReadAddress(text, uri)) return fault;
+    if (std::string_view(g_uri_get_path(uri.get())).ends_with('/')) return "it ends in a slash";
+    if (g_uri_get_query(uri.get())) return "it has a query";
+    if (g_uri_get_fragment(uri.get())) return "it has a fragment";
+    return kFits;
 }
 
 /// As the remote configuration tells them apart.
-bool IsFileOrAddress(const std::string& text) {
-    return text.find("://") == std::string::npos || IsAddress(text);
-}
-
-bool IsDomain(const std::string& text) {
-    return IsHostName(text);
+Fault FileOrAddressFault(const std::string& text) {
+    return text.find("://") == std::string::npos ? kFits : AddressFault(text);
 }
 
 template <size_t kSize, CharTest kTest>
@@ -96,7 +139,7 @@ bool IsAdUnit(const std::string& text) {
 struct Rule {
     const char* key;
     std::string Settings::* value;
-    bool (*fits)(const std::string&);
+    Fault (*faultOf)(const std::string&);
     const char* form;
     /// Such a setting may be empty whatever its form, and is then not used.
     bool optional = true;
@@ -106,37 +149,38 @@ constexpr const char* kRoot = "an http or https address without a final slash, s
 constexpr const char* kAdUnit = "an ad-unit id: characters of ASCII without blanks";
 
 constexpr Rule kRules[] = {
-    {"backendRoot", &Settings::backendRoot, IsRoot, kRoot},
-    {"backendTestRoot", &Settings::backendTestRoot, IsRoot, kRoot},
-    {"feedbackRoot", &Settings::feedbackRoot, IsRoot, kRoot},
-    {"referrerRoot", &Settings::referrerRoot, IsRoot, kRoot},
-    {"storeRoot", &Settings::storeRoot, IsRoot, kRoot},
-    {"siteRoot", &Settings::siteRoot, IsRoot, kRoot},
-    {"remoteConfig", &Settings::remoteConfig, IsFileOrAddress, "a file, or an http or https address"},
-    {"attributionAppToken", &Settings::attributionAppToken, IsRun<12, IsLowerOrDigit>,
+    {"backendRoot", &Settings::backendRoot, RootFault, kRoot},
+    {"backendTestRoot", &Settings::backendTestRoot, RootFault, kRoot},
+    {"feedbackRoot", &Settings::feedbackRoot, RootFault, kRoot},
+    {"referrerRoot", &Settings::referrerRoot, RootFault, kRoot},
+    {"storeRoot", &Settings::storeRoot, RootFault, kRoot},
+    {"siteRoot", &Settings::siteRoot, RootFault, kRoot},
+    {"remoteConfig", &Settings::remoteConfig, FileOrAddressFault, "a file, or an http or https address"},
+    {"attributionAppToken", &Settings::attributionAppToken, Unless<IsRun<12, IsLowerOrDigit>>,
      "12 lower-case letters and digits"},
-    {"attributionRegionalDomain", &Settings::attributionRegionalDomain, IsDomain,
+    {"attributionRegionalDomain", &Settings::attributionRegionalDomain, DomainFault,
      "a host name, such as \"example.org\""},
-    {"attributionGlobalDomain", &Settings::attributionGlobalDomain, IsDomain, "a host name, such as \"example.org\""},
-    {"eventAnalyticsAppId", &Settings::eventAnalyticsAppId, IsRun<32, IsHexDigit>, "32 hexadecimal digits"},
-    {"eventAnalyticsUrl", &Settings::eventAnalyticsUrl, IsHttpsAddress, "an https address"},
-    {"bannerUnit", &Settings::bannerUnit, IsAdUnit, kAdUnit, false},
-    {"interstitialUnit", &Settings::interstitialUnit, IsAdUnit, kAdUnit, false},
-    {"rewardedUnit", &Settings::rewardedUnit, IsAdUnit, kAdUnit, false},
-    {"secondBannerUnit", &Settings::secondBannerUnit, IsAdUnit, kAdUnit, false},
-    {"secondInterstitialUnit", &Settings::secondInterstitialUnit, IsAdUnit, kAdUnit, false},
-    {"secondRewardedUnit", &Settings::secondRewardedUnit, IsAdUnit, kAdUnit, false},
-    {"MD5_Key", &Settings::MD5_Key, IsRun<16, IsPrintable>, "16 characters of ASCII"},
-    {"feedbackApiKey", &Settings::feedbackApiKey, IsRun<16, IsHexDigit>, "16 hexadecimal digits"},
-    {"developerUnlock", &Settings::developerUnlock, IsRun<8, IsUnlockTap>, "8 digits, each 0, 1 or 2"},
-    {"EncryptKeyWord", &Settings::EncryptKeyWord, IsRun<32, IsPrintable>, "32 characters of ASCII"},
+    {"attributionGlobalDomain", &Settings::attributionGlobalDomain, DomainFault,
+     "a host name, such as \"example.org\""},
+    {"eventAnalyticsAppId", &Settings::eventAnalyticsAppId, Unless<IsRun<32, IsHexDigit>>, "32 hexadecimal digits"},
+    {"eventAnalyticsUrl", &Settings::eventAnalyticsUrl, HttpsAddressFault, "an https address"},
+    {"bannerUnit", &Settings::bannerUnit, Unless<IsAdUnit>, kAdUnit, false},
+    {"interstitialUnit", &Settings::interstitialUnit, Unless<IsAdUnit>, kAdUnit, false},
+    {"rewardedUnit", &Settings::rewardedUnit, Unless<IsAdUnit>, kAdUnit, false},
+    {"secondBannerUnit", &Settings::secondBannerUnit, Unless<IsAdUnit>, kAdUnit, false},
+    {"secondInterstitialUnit", &Settings::secondInterstitialUnit, Unless<IsAdUnit>, kAdUnit, false},
+    {"secondRewardedUnit", &Settings::secondRewardedUnit, Unless<IsAdUnit>, kAdUnit, false},
+    {"MD5_Key", &Settings::MD5_Key, Unless<IsRun<16, IsPrintable>>, "16 characters of ASCII"},
+    {"feedbackApiKey", &Settings::feedbackApiKey, Unless<IsRun<16, IsHexDigit>>, "16 hexadecimal digits"},
+    {"developerUnlock", &Settings::developerUnlock, Unless<IsRun<8, IsUnlockTap>>, "8 digits, each 0, 1 or 2"},
+    {"EncryptKeyWord", &Settings::EncryptKeyWord, Unless<IsRun<32, IsPrintable>>, "32 characters of ASCII"},
 };
 
 /// An ad that loads under one unit is told apart from the others by its id alone.
 void CheckAdUnitsDiffer(const Settings& settings) {
     for (auto first = std::begin(kRules); first != std::end(kRules); ++first) {
-        for (auto second = first + 1; first->fits == IsAdUnit && second != std::end(kRules); ++second) {
-            if (second->fits != IsAdUnit || settings.*first->value != settings.*second->value) continue;
+        for (auto second = first + 1; first->faultOf == Unless<IsAdUnit> && second != std::end(kRules); ++second) {
+            if (second->faultOf != Unless<IsAdUnit> || settings.*first->value != settings.*second->value) continue;
             throw SettingsError(
                 fmt::format("the settings \"{}\" and \"{}\" must be different ad-unit ids", first->key, second->key));
         }
@@ -148,8 +192,11 @@ void CheckAdUnitsDiffer(const Settings& settings) {
 void CheckSettingForms(const Settings& settings) {
     for (const Rule& rule : kRules) {
         const std::string& value = settings.*rule.value;
-        if ((rule.optional && value.empty()) || rule.fits(value)) continue;
-        throw SettingsError(fmt::format("the setting \"{}\" must be {}", rule.key, rule.form));
+        if (rule.optional && value.empty()) continue;
+        const Fault fault = rule.faultOf(value);
+        if (fault == kFits) continue;
+        throw SettingsError(
+            fmt::format("the setting \"{}\" must be {}{}{}", rule.key, rule.form, *fault ? ": " : "", fault));
     }
     CheckAdUnitsDiffer(settings);
 }

@@ -28,7 +28,8 @@ public:
     /// What the file holds; what the second copy holds if the file is damaged; if both are, what `check` left of the
     /// newer one that is an object; nothing on a first run.
     StatusCodec::Members Read(Check check);
-    /// Both copies were damaged, and what was left of them has not been written yet.
+    /// The file was found damaged and has not been set aside and replaced yet. Any recovery sets it; after `Read` it
+    /// still holds when no second copy was whole to replace the file with, or when setting the file aside failed.
     bool IsDamaged() const { return _isDamaged; }
     /// Returns when the file has been replaced. The second copy follows on its own thread.
     void Write(std::string image);

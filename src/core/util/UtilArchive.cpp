@@ -1,13 +1,17 @@
 // The gzip and zip operations of `Util`. Their input may be downloaded, so none of it is trusted.
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 #define ZLIB_CONST
 #include <zlib.h>
@@ -15,6 +19,7 @@
 #include "core/util/FileUtil.h"
 #include "core/util/StringUtil.h"
 #include "core/util/Util.h"
+#include "engine/host/FileDescriptor.h"
 
 namespace lantern {
 namespace {
@@ -97,17 +102,37 @@ void MakeFolders(const fs::path& folder, size_t& allowance) {
     FileUtil::MakePrivateFolder(folder);
 }
 
+/// Each file is opened once, for its owner only from the start. One made first and opened again to be truncated is
+/// written out to the disk as it closes, as the file system guards a replaced file, which made unpacking twice as
+/// slow and deleting the old pack many times slower. The name was freed just before; a link that appears there
+/// meanwhile is refused rather than followed.
+int CreatePrivateFile(const fs::path& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) throw std::system_error(errno, std::generic_category(), "zip: cannot create " + path.string());
+    return file;
+}
+
+void WriteAll(int file, std::string_view bytes, const fs::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) throw std::system_error(errno, std::generic_category(), "zip: cannot write " + path.string());
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
 /// libzip compares the checksum on the read that reaches the end of the entry.
 void Copy(zip_file_t* entry, const fs::path& path, size_t& allowance) {
-    std::ofstream file(path, std::ios::binary);
+    FileDescriptor file(CreatePrivateFile(path));
     char chunk[kCopyChunk];
     while (const zip_int64_t count = zip_fread(entry, chunk, sizeof chunk)) {
         if (count < 0) throw std::runtime_error("zip: " + path.string() + ": " + zip_file_strerror(entry));
         Spend(static_cast<size_t>(count), allowance);
-        if (!file.write(chunk, count)) break;
+        WriteAll(file.Get(), {chunk, static_cast<size_t>(count)}, path);
     }
-    file.close();
-    if (!file) throw std::runtime_error("zip: cannot write " + path.string());
+    if (::close(file.Release()) != 0) {
+        throw std::system_error(errno, std::generic_category(), "zip: cannot write " + path.string());
+    }
 }
 
 void ExtractFile(zip_t* archive, zip_uint64_t index, const fs::path& path, size_t& allowance) {
@@ -117,8 +142,6 @@ void ExtractFile(zip_t* archive, zip_uint64_t index, const fs::path& path, size_
     fs::remove(path);
     Spend(kBlock, allowance);
     try {
-        // Made empty as the player's data is, for its owner only; the copy keeps that mode.
-        FileUtil::Replace(path, "");
         Copy(entry.get(), path, allowance);
     } catch (...) {
         std::error_code ignored;
