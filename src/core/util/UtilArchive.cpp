@@ -9,7 +9,6 @@
 #include <system_error>
 #include <utility>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -102,16 +101,6 @@ void MakeFolders(const fs::path& folder, size_t& allowance) {
     FileUtil::MakePrivateFolder(folder);
 }
 
-/// Each file is opened once, for its owner only from the start. One made first and opened again to be truncated is
-/// written out to the disk as it closes, as the file system guards a replaced file, which made unpacking twice as
-/// slow and deleting the old pack many times slower. The name was freed just before; a link that appears there
-/// meanwhile is refused rather than followed.
-int CreatePrivateFile(const fs::path& path) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file < 0) throw std::system_error(errno, std::generic_category(), "zip: cannot create " + path.string());
-    return file;
-}
-
 void WriteAll(int file, std::string_view bytes, const fs::path& path) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -121,9 +110,12 @@ void WriteAll(int file, std::string_view bytes, const fs::path& path) {
     }
 }
 
+/// Each file is opened once, for its owner only from the start. One made first and opened again to be truncated is
+/// written out to the disk as it closes, as the file system guards a replaced file, which made unpacking twice as
+/// slow and deleting the old pack many times slower.
 /// libzip compares the checksum on the read that reaches the end of the entry.
 void Copy(zip_file_t* entry, const fs::path& path, size_t& allowance) {
-    FileDescriptor file(CreatePrivateFile(path));
+    FileDescriptor file = FileUtil::Create(path);
     char chunk[kCopyChunk];
     while (const zip_int64_t count = zip_fread(entry, chunk, sizeof chunk)) {
         if (count < 0) throw std::runtime_error("zip: " + path.string() + ": " + zip_file_strerror(entry));
