@@ -53,6 +53,7 @@ int Main(int argc, char** argv) {
     if (device.dataFolder.empty()) device.dataFolder = UserDataFolder("lantern-tiles");
     device.locale = UserLocale();
     options.engine.seed = std::random_device()();
+    options.logToDataFolder = true;
     Play(options);
     return 0;
 }
