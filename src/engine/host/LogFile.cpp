@@ -19,6 +19,14 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// Why `file`, just opened, cannot take the log, if it cannot. Its status is left in `status`.
+std::error_code Refusal(int file, struct stat& status) {
+    if (file < 0 || ::fstat(file, &status) != 0) return LastError();
+    if (!S_ISREG(status.st_mode)) return RegularFile::Refusal::NotRegular;
+    // Writing to a regular file never waits; the flag only kept the open from waiting.
+    return ::fcntl(file, F_SETFL, O_APPEND) == 0 ? std::error_code() : LastError();
+}
+
 }  // namespace
 
 LogFile::LogFile(std::string path, std::string olderPath, std::size_t limit)
@@ -31,15 +39,7 @@ std::error_code LogFile::Open() {
     _file.emplace(::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW,
                          S_IRUSR | S_IWUSR));
     struct stat status{};
-    std::error_code error;
-    if (_file->Get() < 0 || ::fstat(_file->Get(), &status) != 0) {
-        error = LastError();
-    } else if (!S_ISREG(status.st_mode)) {
-        error = RegularFile::Refusal::NotRegular;
-    } else if (::fcntl(_file->Get(), F_SETFL, O_APPEND) != 0) {
-        error = LastError();
-    }
-    if (error) {
+    if (const std::error_code error = Refusal(_file->Get(), status)) {
         _file.reset();
         return error;
     }
