@@ -20,7 +20,7 @@ std::error_code LastError() {
 }
 
 /// Why `file`, just opened, cannot take the log, if it cannot. Its status is left in `status`.
-std::error_code Refusal(int file, struct stat& status) {
+std::error_code Unfit(int file, struct stat& status) {
     if (file < 0 || ::fstat(file, &status) != 0) return LastError();
     if (!S_ISREG(status.st_mode)) return RegularFile::Refusal::NotRegular;
     // Writing to a regular file never waits; the flag only kept the open from waiting.
@@ -39,7 +39,7 @@ std::error_code LogFile::Open() {
     _file.emplace(::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW,
                          S_IRUSR | S_IWUSR));
     struct stat status{};
-    if (const std::error_code error = Refusal(_file->Get(), status)) {
+    if (const std::error_code error = Unfit(_file->Get(), status)) {
         _file.reset();
         return error;
     }
