@@ -5,7 +5,7 @@ set(packaging "${PROJECT_SOURCE_DIR}/packaging")
 set(content "${PROJECT_BINARY_DIR}/content")
 
 # The game looks for its content in ../share/lantern-tiles, so it runs from any prefix. Debian keeps games in games/,
-# which its default PATH holds for both /usr and /usr/local.
+# which a user's default PATH holds for both /usr and /usr/local, and root's does not.
 install(TARGETS lantern-tiles RUNTIME DESTINATION games)
 install(DIRECTORY "${content}/" DESTINATION share/lantern-tiles PATTERN ".*" EXCLUDE PATTERN "*.png" EXCLUDE)
 # Sprites are loaded from their texel files; the window's icon is the one PNG that the game reads.

@@ -18,6 +18,10 @@ install_packages() {
     # Any npm will do, and Debian's conflicts with one installed from elsewhere.
     command -v npm >/dev/null || missing+=(npm)
     [ ${#missing[@]} -gt 0 ] || return 0
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+        echo "Installing the missing packages needs root: run $0 as root, or install sudo first." >&2
+        exit 1
+    fi
     step "Installing ${missing[*]}"
     as_root apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string_view>
@@ -84,7 +85,8 @@ std::optional<int> ParseArguments(CLI::App& program, int argc, char** argv) {
         throw CLI::ExtrasError(fmt::format("The following {} not expected: {}", intro, fmt::join(extras, " ")),
                                CLI::ExitCodes::ExtrasError);
     } catch (const CLI::ParseError& error) {
-        return program.exit(error);
+        // CLI11 numbers each kind of mistake; a program that cannot start ends the one way, whatever the reason.
+        return program.exit(error) == static_cast<int>(CLI::ExitCodes::Success) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 }
 

@@ -15,8 +15,9 @@ namespace lantern {
 DataFolderLock::DataFolderLock(const std::string& folder) {
     try {
         FileUtil::MakePrivateFolder(folder);
-    } catch (const std::system_error&) {
-        // Then it cannot be opened either, which is said below.
+    } catch (const std::system_error& error) {
+        Logger::Warning("[Game] {}; progress will not be saved", error.what());
+        return;
     }
     // Locking the folder itself needs no write, so it also works on a full or read-only disk.
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

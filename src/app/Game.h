@@ -15,6 +15,9 @@ struct GameOptions {
     Settings settings;
     /// Status keys and their values as JSON, stored before start-up.
     std::vector<std::pair<std::string, std::string>> status;
+    /// As a desktop game does: the log goes to a file in the data folder, so that a start where nothing is wrong says
+    /// nothing, and standard error keeps the warnings and errors. For the rest of the process.
+    bool logToDataFolder = false;
 };
 
 /// The whole game on its engine: everything that the window and the driver share. Start-up runs in the first frame.

@@ -1,6 +1,7 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "engine/audio/Audio.h"
@@ -16,10 +17,15 @@
 namespace lantern {
 namespace {
 
-constexpr std::string_view kNoDisplayHelp =
-    R"(Without a display, the driver can still play the game and take a screenshot:
-    printf 'wait 5\nshot lantern.png\n' | build/lantern-drive
-)";
+/// The driver is built beside the game, never installed with it, so it is named only where it is.
+std::string NoDisplayHelp() {
+    const std::string driver = ProgramFolder() + "/lantern-drive";
+    if (::access(driver.c_str(), X_OK) != 0) return "The game plays in a window, so it needs a desktop to start on.\n";
+    return fmt::format(
+        "Without a display, the driver can still play the game and take a screenshot:\n"
+        "    printf 'wait 5\\nshot lantern.png\\n' | {}\n",
+        driver);
+}
 
 void SetIcon(Window& window) {
     const auto bytes = Resources::LoadFile("atlases/atlas_round/roundlogo_512.png");
@@ -47,6 +53,7 @@ int Main(int argc, char** argv) {
     if (device.dataFolder.empty()) device.dataFolder = UserDataFolder("lantern-tiles");
     device.locale = UserLocale();
     options.engine.seed = std::random_device()();
+    options.logToDataFolder = true;
     Play(options);
     return 0;
 }
@@ -59,7 +66,7 @@ int main(int argc, char** argv) {
     try {
         return lantern::Main(argc, argv);
     } catch (const lantern::NoDisplayError& error) {
-        std::cerr << "lantern-tiles: " << error.what() << '\n' << lantern::kNoDisplayHelp;
+        std::cerr << "lantern-tiles: " << error.what() << '\n' << lantern::NoDisplayHelp();
     } catch (const std::exception& error) {
         std::cerr << "lantern-tiles: " << error.what() << '\n';
         // Started from the desktop, the game has no terminal to say it in.

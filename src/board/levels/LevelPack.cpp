@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "board/levels/LevelCodec.h"
 #include "board/levels/LevelSources.h"
 #include "board/rules/Ladder.h"
@@ -38,7 +40,7 @@ std::set<std::string> LevelPathsInPack() {
 
 bool PackHoldsALevel(const std::string& folder) {
     for (const std::string& path : LevelPathsInPack()) {
-        if (IsPlayable(folder + "/" + path)) return true;
+        if (IsPlayable(fmt::format("{}/{}", folder, path))) return true;
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include "core/util/FileUtil.h"
 #include "engine/host/Application.h"
 #include "engine/host/Device.h"
+#include "engine/host/Logger.h"
 
 namespace lantern {
 
@@ -23,7 +24,8 @@ struct Erasure {
 };
 
 constexpr std::string_view kOwnFiles[] = {StatusFile::kName,         StatusFile::kBackupName, DataFolder::kDeviceId,
-                                          DataFolder::kRemoteConfig, DataFolder::kServiceLog, DataFolder::kAdConsent};
+                                          DataFolder::kRemoteConfig, DataFolder::kServiceLog, DataFolder::kAdConsent,
+                                          DataFolder::kLog,          DataFolder::kOlderLog};
 
 /// A file's unfinished draft and its damaged copies, as `FileUtil` names them, count too.
 bool IsOwn(const std::string& name) {
@@ -78,6 +80,7 @@ bool DataFolder::Erase() {
     RunInstance<Erasure>().begun = true;
     StatusUtil::StopSaving();
     SqliteService::Instance().SQLClose();
+    Logger::StopWritingToFile();
     // A download may still arrive in the run's last moments.
     Application::Instance().Quitting.Add(Owner::Run(), [] { DeleteOwnEntries(); });
     return DeleteOwnEntries();

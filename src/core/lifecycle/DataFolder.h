@@ -12,6 +12,9 @@ struct DataFolder {
     static constexpr std::string_view kRemoteConfig = "remote-config.json";
     static constexpr std::string_view kServiceLog = "services.jsonl";
     static constexpr std::string_view kAdConsent = "ad-consent.txt";
+    /// The engine log of a desktop run, and the part of it that came before its last start anew.
+    static constexpr std::string_view kLog = "game.log";
+    static constexpr std::string_view kOlderLog = "game.log.1";
 
     static std::string PathOf(std::string_view name);
     /// Makes a folder of the game's own below the data folder, as `FileUtil::MakeOwnFolder` says. Whatever the game

@@ -21,9 +21,9 @@ struct StatusSchema {
     /// The number brought into the key's range.
     static int Bounded(std::string_view key, int number);
     static std::uint32_t Bounded(std::string_view key, std::uint32_t number);
-    /// Only numbers have ranges.
+    /// Only numbers have ranges. The value comes back as a value of its own, which outlives a temporary argument.
     template <class T>
-    static const T& Bounded(std::string_view /*key*/, const T& value) {
+    static T Bounded(std::string_view /*key*/, T value) {
         return value;
     }
 

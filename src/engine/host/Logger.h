@@ -11,7 +11,8 @@ namespace lantern {
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 
-/// The engine's log: standard error, plus listeners. Any thread may write to it.
+/// The engine's log: standard error, or on a desktop a file with standard error keeping the warnings and errors, plus
+/// listeners. Any thread may write to it.
 class Logger {
 public:
     using Listener = std::function<void(LogType type, std::string_view text)>;
@@ -33,6 +34,12 @@ public:
     /// While the log is off, nothing is printed and no listener is called.
     static void SetEnabled(bool enabled);
     static bool Enabled();
+
+    /// From now on the whole log goes to a `LogFile` at `path`, and standard error keeps the warnings and errors.
+    /// Throws `std::system_error` when the file cannot be opened; the log then stays as it was.
+    static void WriteToFile(const std::string& path, const std::string& olderPath);
+    /// Closes the file, if any, and gives standard error the whole log again.
+    static void StopWritingToFile();
 
     /// The listener runs on the thread that logs, under the log's lock, and must not log. Returns its id.
     static int AddListener(Listener listener);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -35,6 +36,11 @@ std::string UserDataFolder(std::string_view name) {
     if (Variable("XDG_DATA_HOME").starts_with('/')) return fmt::format("{}/{}", Variable("XDG_DATA_HOME"), name);
     if (Variable("HOME").empty()) throw std::runtime_error("HOME is not set; name a folder with --data-dir");
     return fmt::format("{}/.local/share/{}", Variable("HOME"), name);
+}
+
+std::string ProgramFolder() {
+    std::error_code unknown;
+    return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
 }
 
 }  // namespace lantern

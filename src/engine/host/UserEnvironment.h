@@ -14,4 +14,7 @@ std::string LanguageTagOf(std::string_view localeName);
 /// The folder `name` in the user's data home. Throws when there is no home.
 std::string UserDataFolder(std::string_view name);
 
+/// The folder that holds the running program: the build folder, or where the game was installed.
+std::string ProgramFolder();
+
 }  // namespace lantern

@@ -1,6 +1,8 @@
 #include "engine/host/Window.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
@@ -31,22 +33,28 @@ Vec2 InitialSize(Vec2 screenSize) {
     return glm::round(screenSize * std::min(1.0f, FitFactor(screenSize, Vec2(desktop.w, desktop.h) * kShareOfDesktop)));
 }
 
-}  // namespace
-
-Window::Video::Video() {
+/// Starts SDL's video on a display that shows something. Returns why it could not, and then leaves it stopped.
+std::optional<std::string> StartVideo() {
     // The desktop finds the icon and the launcher by this name.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", std::string(Application::kIdentifier).c_str(), 0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     // Without a display SDL falls back, silently, on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy") {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw NoDisplayError("there is no display");
+        return "there is no display";
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    if (const auto failure = StartVideo()) throw NoDisplayError(*failure);
 }
 
 Window::Video::~Video() {
@@ -77,12 +85,10 @@ Window::~Window() {
 }
 
 void Window::ShowError(const std::string& title, const std::string& text) {
-    try {
-        const Video video;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-    } catch (const NoDisplayError&) {
-        // Standard error is all there is then.
-    }
+    // Without a display, standard error is all there is.
+    if (StartVideo()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::SetIcon(const Picture& icon) {

@@ -8,6 +8,7 @@
 #include "engine/host/Logger.h"
 #include "engine/host/RegularFile.h"
 #include "engine/host/RunInstance.h"
+#include "engine/host/UserEnvironment.h"
 #include "engine/resources/Names.h"
 #include "engine/resources/SpriteIndex.h"
 #include "engine/resources/XmlElement.h"
@@ -23,7 +24,7 @@ constexpr std::size_t kLargestContentFile = std::size_t{64} << 20;
 
 std::string DefaultFolder() {
     std::error_code ignored;
-    const fs::path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path programFolder = ProgramFolder();
     const fs::path beside = programFolder / "content";
     return fs::exists(beside, ignored) ? beside : (programFolder / "../share/lantern-tiles").lexically_normal();
 }

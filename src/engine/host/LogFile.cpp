@@ -1,0 +1,83 @@
+#include "engine/host/LogFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/host/RegularFile.h"
+
+namespace lantern {
+
+namespace {
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Why `file`, just opened, cannot take the log, if it cannot. Its status is left in `status`.
+std::error_code Unfit(int file, struct stat& status) {
+    if (file < 0 || ::fstat(file, &status) != 0) return LastError();
+    if (!S_ISREG(status.st_mode)) return RegularFile::Refusal::NotRegular;
+    // Writing to a regular file never waits; the flag only kept the open from waiting.
+    return ::fcntl(file, F_SETFL, O_APPEND) == 0 ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+LogFile::LogFile(std::string path, std::string olderPath, std::size_t limit)
+    : _path(std::move(path)), _olderPath(std::move(olderPath)), _limit(limit) {
+    if (const std::error_code error = Open()) throw std::system_error(error, "cannot write the log to " + _path);
+}
+
+std::error_code LogFile::Open() {
+    // Without O_NONBLOCK a FIFO in the way would hold the open up until it had a reader.
+    _file.emplace(::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW,
+                         S_IRUSR | S_IWUSR));
+    struct stat status{};
+    if (const std::error_code error = Unfit(_file->Get(), status)) {
+        _file.reset();
+        return error;
+    }
+    _size = static_cast<std::size_t>(status.st_size);
+    return {};
+}
+
+void LogFile::Append(std::string_view line) {
+    if (_file && _size > 0 && _size + line.size() > _limit) StartAnew();
+    if (_file) Write(line);
+}
+
+void LogFile::StartAnew() {
+    if (::rename(_path.c_str(), _olderPath.c_str()) == 0) {
+        if (const std::error_code error = Open()) Lose(error);
+    } else if (::ftruncate(_file->Get(), 0) == 0) {
+        _size = 0;
+    } else {
+        // A file that can neither be set aside nor emptied would grow without end.
+        Lose(LastError());
+        _file.reset();
+    }
+}
+
+void LogFile::Write(std::string_view line) {
+    while (!line.empty()) {
+        const ssize_t written = ::write(_file->Get(), line.data(), line.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return Lose(written == 0 ? std::make_error_code(std::errc::io_error) : LastError());
+        _size += static_cast<std::size_t>(written);
+        line.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void LogFile::Lose(std::error_code error) {
+    // The log cannot report on itself: the line would come straight back here.
+    if (std::exchange(_lostOne, true)) return;
+    fmt::print(stderr, "Lines of the log are lost: cannot write {}: {}\n", _path, error.message());
+}
+
+}  // namespace lantern
