@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/util/FileUtil.h"
+#include "engine/host/AppendedFile.h"
 #include "engine/host/RegularFile.h"
 #include "engine/host/TemporaryFolder.h"
 
@@ -87,7 +88,7 @@ TEST_F(FileUtilTest, AFileIsWrittenOnlyWhereItsNameIsAndALinkThereGivesWay) {
         EXPECT_EQ(Outcome([&] { return FileUtil::Create(path); }, path), created) << static_cast<int>(thing);
         fs::remove_all(path);
         Put(thing);
-        EXPECT_EQ(Outcome([&] { return FileUtil::OpenToAppend(path); }, path), appended) << static_cast<int>(thing);
+        EXPECT_EQ(Outcome([&] { return AppendedFile::Open(path); }, path), appended) << static_cast<int>(thing);
         fs::remove_all(path);
         EXPECT_THAT(AllOutside(), testing::ElementsAre("kept: kept outside\n")) << static_cast<int>(thing);
     }
@@ -96,7 +97,7 @@ TEST_F(FileUtilTest, AFileIsWrittenOnlyWhereItsNameIsAndALinkThereGivesWay) {
 TEST_F(FileUtilTest, AFifoWithAReaderTakesNoLine) {
     const std::string path = Put(InTheWay::Fifo);
     const FileDescriptor reader(::open(path.c_str(), O_RDONLY | O_NONBLOCK));
-    EXPECT_EQ(Outcome([&] { return FileUtil::OpenToAppend(path); }, path), "refused");
+    EXPECT_EQ(Outcome([&] { return AppendedFile::Open(path); }, path), "refused");
     char byte = 0;
     EXPECT_LE(::read(reader.Get(), &byte, 1), 0);
 }

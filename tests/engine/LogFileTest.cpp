@@ -46,14 +46,24 @@ TEST_F(LogFileTest, StartsAnewPastItsLimitAndKeepsOnlyTheFileBefore) {
     EXPECT_EQ(Contents(path), "six 6\n");
 }
 
-TEST_F(LogFileTest, RefusesWhatIsNoFileOfItsOwnAndLeavesItAsItWas) {
+TEST_F(LogFileTest, ALinkGivesWayToANewLogAndWhatItLedToIsLeftAsItWas) {
     const std::string target = folder.Path() + "/elsewhere";
     std::ofstream(target) << "kept";
     fs::create_symlink(target, path);
-    EXPECT_THROW(LogFile(path, older), std::system_error);
+    LogFile(path, older).Append("a line\n");
     EXPECT_EQ(Contents(target), "kept");
+    EXPECT_EQ(Contents(path), "a line\n");
 
-    for (const Hostile kind : {Hostile::Fifo, Hostile::Folder, Hostile::DevZero, Hostile::LinkToFifo}) {
+    for (const Hostile kind : {Hostile::DevZero, Hostile::LinkToFifo}) {
+        PutHostile(path, kind);
+        LogFile(path, older).Append("another\n");
+        EXPECT_FALSE(fs::is_symlink(path)) << NameOf(kind);
+        EXPECT_EQ(Contents(path), "another\n") << NameOf(kind);
+    }
+}
+
+TEST_F(LogFileTest, RefusesWhatIsNoFileAndLeavesItAsItWas) {
+    for (const Hostile kind : {Hostile::Fifo, Hostile::Folder}) {
         PutHostile(path, kind);
         try {
             LogFile(path, older);
@@ -61,6 +71,8 @@ TEST_F(LogFileTest, RefusesWhatIsNoFileOfItsOwnAndLeavesItAsItWas) {
         } catch (const std::system_error& error) {
             EXPECT_THAT(error.what(), HasSubstr(path)) << NameOf(kind);
         }
+        EXPECT_EQ(fs::symlink_status(path).type(),
+                  kind == Hostile::Fifo ? fs::file_type::fifo : fs::file_type::directory);
     }
 }
 

@@ -37,20 +37,6 @@ fs::path Normal(const std::string& path) {
     return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
 }
 
-constexpr int kAppend = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-
-/// O_NOFOLLOW fails on a link. That, or a file that has a second name, would lead the bytes elsewhere too: it goes, as
-/// it would for `Create`, and a new file takes its place. O_NONBLOCK keeps a FIFO from holding the open up.
-int OpenToAppendHere(const char* path) {
-    const int file = ::open(path, kAppend | O_NOFOLLOW);
-    struct stat status{};
-    if (file < 0 && errno != ELOOP && errno != ENOENT) return file;
-    if (file >= 0 && (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink == 1)) return file;
-    if (file >= 0) ::close(file);
-    ::unlink(path);
-    return ::open(path, kAppend | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-}
-
 void WriteWhole(const std::string& path, std::string_view bytes, bool sync, const FileCalls& calls) {
     FileDescriptor file(calls.Create(path.c_str()));
     Check(file.Get() >= 0, "create", path);
@@ -109,15 +95,6 @@ bool FileUtil::Exists(const std::string& path) {
 FileDescriptor FileUtil::Create(const std::string& path) {
     FileDescriptor file(FileCalls::System().Create(path.c_str()));
     Check(file.Get() >= 0, "create", path);
-    return file;
-}
-
-FileDescriptor FileUtil::OpenToAppend(const std::string& path) {
-    FileDescriptor file(OpenToAppendHere(path.c_str()));
-    Check(file.Get() >= 0, "open", path);
-    struct stat status{};
-    Check(::fstat(file.Get(), &status) == 0, "open", path);
-    if (!S_ISREG(status.st_mode)) throw std::system_error(RegularFile::Refusal::NotRegular, "cannot open " + path);
     return file;
 }
 

@@ -36,14 +36,10 @@ struct FileUtil {
     static constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
     static bool Exists(const std::string& path);
-    /// Every file that the game opens to write in the player's data, SQLite's aside, is opened by one of these two, so
-    /// that none of them writes through a link or to anything but a regular file. Both throw `std::system_error`
-    /// naming the path. `Create` makes a new file as `FileCalls::Create` says.
+    /// Every file that the game opens to write in the player's data, SQLite's aside, is opened by this or, to add to
+    /// its end, by `AppendedFile::Open`, so that none of them writes through a link or to anything but a regular file.
+    /// It makes a new file as `FileCalls::Create` says, and throws `std::system_error` naming the path.
     static FileDescriptor Create(const std::string& path);
-    /// To add to the end of the regular file there, or of a new one for its owner only. A link in its place, or a file
-    /// that has a second name, goes as it does for `Create`; anything else that is not a regular file is refused as
-    /// `RegularFile::Refusal::NotRegular`.
-    static FileDescriptor OpenToAppend(const std::string& path);
     /// A regular file of at most `limit` bytes; anything else is refused as `RegularFile::Read` says, and counts as a
     /// damaged file. Each feature names the limit of what it keeps.
     static std::string Read(const std::string& path, std::size_t limit = kLargestFile);

@@ -8,6 +8,7 @@
 #include "core/lifecycle/DataFolder.h"
 #include "core/util/FileUtil.h"
 #include "core/util/Json.h"
+#include "engine/host/AppendedFile.h"
 #include "engine/host/Clock.h"
 #include "engine/host/Logger.h"
 #include "engine/host/RegularFile.h"
@@ -43,7 +44,7 @@ bool WriteLine(int file, std::string_view line) {
 
 /// The file's size afterwards.
 std::size_t Append(const std::string& path, std::string_view line) {
-    const FileDescriptor file = FileUtil::OpenToAppend(path);
+    const FileDescriptor file = AppendedFile::Open(path);
     const off_t size = WriteLine(file.Get(), line) ? lseek(file.Get(), 0, SEEK_CUR) : -1;
     if (size < 0) throw std::system_error(errno, std::generic_category(), path);
     return static_cast<std::size_t>(size);

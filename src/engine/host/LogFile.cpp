@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <utility>
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/host/RegularFile.h"
+#include "engine/host/AppendedFile.h"
 
 namespace lantern {
 
@@ -17,14 +16,6 @@ namespace {
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
-}
-
-/// Why `file`, just opened, cannot take the log, if it cannot. Its status is left in `status`.
-std::error_code Unfit(int file, struct stat& status) {
-    if (file < 0 || ::fstat(file, &status) != 0) return LastError();
-    if (!S_ISREG(status.st_mode)) return RegularFile::Refusal::NotRegular;
-    // Writing to a regular file never waits; the flag only kept the open from waiting.
-    return ::fcntl(file, F_SETFL, O_APPEND) == 0 ? std::error_code() : LastError();
 }
 
 }  // namespace
@@ -35,13 +26,16 @@ LogFile::LogFile(std::string path, std::string olderPath, std::size_t limit)
 }
 
 std::error_code LogFile::Open() {
-    // Without O_NONBLOCK a FIFO in the way would hold the open up until it had a reader.
-    _file.emplace(::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW,
-                         S_IRUSR | S_IWUSR));
-    struct stat status{};
-    if (const std::error_code error = Unfit(_file->Get(), status)) {
+    try {
+        _file.emplace(AppendedFile::Open(_path));
+    } catch (const std::system_error& error) {
         _file.reset();
-        return error;
+        return error.code();
+    }
+    struct stat status{};
+    if (::fstat(_file->Get(), &status) != 0) {
+        _file.reset();
+        return LastError();
     }
     _size = static_cast<std::size_t>(status.st_size);
     return {};

@@ -11,10 +11,10 @@
 namespace lantern {
 
 /// The file that the engine log goes to on a desktop, beside the player's data. Past its limit it starts anew and keeps
-/// what it held under an older name, so that the two never take much more than twice the limit. It is opened as the
-/// player's files are: a link, a FIFO or a device in its place is refused, and a new file is its owner's alone, which
-/// spdlog's own file sinks do not promise. A line that cannot be written is lost, never the game; the first such loss
-/// is said on standard error. One thread at a time may use it.
+/// what it held under an older name, so that the two never take much more than twice the limit. It is opened as every
+/// log in the player's data is, by `AppendedFile`: a link in its place gives way to a new file, a FIFO or a device is
+/// refused, and a new file is its owner's alone, which spdlog's own file sinks do not promise. A line that cannot be
+/// written is lost, never the game; the first such loss is said on standard error. One thread at a time may use it.
 class LogFile {
 public:
     static constexpr std::size_t kLimit = std::size_t{1} << 20;
