@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -101,36 +100,30 @@ void MakeFolders(const fs::path& folder, size_t& allowance) {
     FileUtil::MakePrivateFolder(folder);
 }
 
-void WriteAll(int file, std::string_view bytes, const fs::path& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) throw std::system_error(errno, std::generic_category(), "zip: cannot write " + path.string());
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
+[[noreturn]] void CannotWrite(const fs::path& path) {
+    throw std::system_error(errno, std::generic_category(), "zip: cannot write " + path.string());
 }
 
 /// Each file is opened once, for its owner only from the start. One made first and opened again to be truncated is
 /// written out to the disk as it closes, as the file system guards a replaced file, which made unpacking twice as
-/// slow and deleting the old pack many times slower.
-/// libzip compares the checksum on the read that reaches the end of the entry.
+/// slow and deleting the old pack many times slower. libzip compares the checksum on the read that reaches the end of
+/// the entry.
 void Copy(zip_file_t* entry, const fs::path& path, size_t& allowance) {
     FileDescriptor file = FileUtil::Create(path);
     char chunk[kCopyChunk];
     while (const zip_int64_t count = zip_fread(entry, chunk, sizeof chunk)) {
         if (count < 0) throw std::runtime_error("zip: " + path.string() + ": " + zip_file_strerror(entry));
         Spend(static_cast<size_t>(count), allowance);
-        WriteAll(file.Get(), {chunk, static_cast<size_t>(count)}, path);
+        if (!file.WriteAll({chunk, static_cast<size_t>(count)})) CannotWrite(path);
     }
-    if (::close(file.Release()) != 0) {
-        throw std::system_error(errno, std::generic_category(), "zip: cannot write " + path.string());
-    }
+    if (::close(file.Release()) != 0) CannotWrite(path);
 }
 
 void ExtractFile(zip_t* archive, zip_uint64_t index, const fs::path& path, size_t& allowance) {
     const Entry entry(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!entry) throw std::runtime_error("zip: " + path.string() + ": " + zip_strerror(archive));
-    // Removing first replaces a link of that name instead of writing through it.
+    // An entry takes the place of whatever had its name, an empty folder too; a folder with files in it stops the
+    // unpacking.
     fs::remove(path);
     Spend(kBlock, allowance);
     try {

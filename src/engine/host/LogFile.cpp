@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/host/AppendedFile.h"
@@ -32,12 +31,12 @@ std::error_code LogFile::Open() {
         _file.reset();
         return error.code();
     }
-    struct stat status{};
-    if (::fstat(_file->Get(), &status) != 0) {
+    const off_t size = ::lseek(_file->Get(), 0, SEEK_END);
+    if (size < 0) {
         _file.reset();
         return LastError();
     }
-    _size = static_cast<std::size_t>(status.st_size);
+    _size = static_cast<std::size_t>(size);
     return {};
 }
 
@@ -59,13 +58,8 @@ void LogFile::StartAnew() {
 }
 
 void LogFile::Write(std::string_view line) {
-    while (!line.empty()) {
-        const ssize_t written = ::write(_file->Get(), line.data(), line.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return Lose(written == 0 ? std::make_error_code(std::errc::io_error) : LastError());
-        _size += static_cast<std::size_t>(written);
-        line.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (!_file->WriteAll(line)) return Lose(LastError());
+    _size += line.size();
 }
 
 void LogFile::Lose(std::error_code error) {
