@@ -50,9 +50,10 @@ struct FileUtil {
     /// Makes the folder with its parents, each of them open to its owner only. A folder that exists keeps its mode: it
     /// may be one that the player named, or the system's.
     static void MakePrivateFolder(const std::string& path);
-    /// The same for a folder of the game's own below `root`, which the player chose and which may lie anywhere. Below
-    /// it, a link in place of the folder or of one on the way would lead the game's files elsewhere: it goes, and a new
-    /// folder takes its place. What it led to is never touched.
+    /// The same for a folder of the game's own below `root`, which the player chose and which may lie anywhere: links
+    /// on the way to it, and ".." after one, are followed as the system follows them. Below it, a link in place of the
+    /// folder or of one on the way would lead the game's files elsewhere: it goes, with a warning that names where it
+    /// led, and a new folder takes its place. What it led to is never touched.
     static void MakeOwnFolder(const std::string& root, const std::string& path);
     /// Keeps the file under the first free name of `path.damaged-1`, `-2`, ..., which it returns. Where the file system
     /// allows it, `path` stays too until the caller replaces it, so that a crash in between cannot make it vanish.
