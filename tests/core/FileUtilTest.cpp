@@ -103,6 +103,32 @@ TEST_F(FileUtilTest, AFifoWithAReaderTakesNoLine) {
     EXPECT_LE(::read(reader.Get(), &byte, 1), 0);
 }
 
+TEST_F(FileUtilTest, WhatADraftsNameHoldsGivesWayAndTheFileIsReplaced) {
+    struct Case {
+        InTheWay thing;
+        fs::file_type keptAside;
+    };
+    const Case cases[] = {
+        {InTheWay::Folder, fs::file_type::directory},
+        {InTheWay::Fifo, fs::file_type::fifo},
+        {InTheWay::LinkToAFileOutside, fs::file_type::not_found},
+        {InTheWay::OldFile, fs::file_type::not_found},
+    };
+    const std::string path = data.Path() + "/file";
+    for (const auto& [thing, keptAside] : cases) {
+        Put(thing, "file.new");
+        if (thing == InTheWay::Folder) FileUtil::Replace(path + ".new/kept", "kept\n");
+        FileUtil::Replace(path, "new\n");
+        FileUtil::Replace(path, "newer\n");
+        EXPECT_EQ(FileUtil::Read(path), "newer\n") << static_cast<int>(thing);
+        EXPECT_FALSE(FileUtil::Exists(path + ".new")) << static_cast<int>(thing);
+        EXPECT_EQ(fs::symlink_status(path + ".new.damaged-1").type(), keptAside) << static_cast<int>(thing);
+        if (thing == InTheWay::Folder) EXPECT_EQ(FileUtil::Read(path + ".new.damaged-1/kept"), "kept\n");
+        EXPECT_THAT(AllOutside(), testing::ElementsAre("kept: kept outside\n")) << static_cast<int>(thing);
+        for (const auto& entry : fs::directory_iterator(data.Path())) fs::remove_all(entry);
+    }
+}
+
 TEST_F(FileUtilTest, AFolderOfTheGamesOwnTakesThePlaceOfALinkAndLeavesWhereItLedAlone) {
     std::vector<std::string> warnings;
     const int listener = Logger::AddListener([&](LogType type, std::string_view text) {

@@ -230,6 +230,28 @@ TEST_F(LinksScenario, ALinkInPlaceOfAFolderOfTheGamesLeadsNothingOutside) {
     }
 }
 
+TEST_F(LinksScenario, WhatLiesAtADraftsNameIsSetAsideAndEverySaveGoesThrough) {
+    std::vector<std::string> drafts;
+    for (const std::string name : kWrittenFiles) {
+        if (!name.ends_with(".new")) continue;
+        drafts.push_back(dataFolder.Path() + "/" + name);
+        fs::create_directory(drafts.back());
+        FileUtil::Replace(drafts.back() + "/kept", "kept");
+    }
+    Given("LevelComplete", 40);
+    Given("Coin", 5000);
+    PlayAmongLinks();
+    Launch();
+    EXPECT_EQ(Status("LevelComplete"), 40);
+    EXPECT_EQ(Status("Coin"), 5000);
+    Quit();
+    // What was at a draft's name is kept aside; the services' log is only rewritten when it grows long.
+    for (const std::string& draft : drafts) {
+        const bool written = !draft.ends_with("services.jsonl.new");
+        EXPECT_EQ(FileUtil::Read((written ? draft + ".damaged-1" : draft) + "/kept"), "kept") << draft;
+    }
+}
+
 /// Sets an environment variable, or unsets it for an empty value, until it goes.
 class ScopedVariable {
 public:

@@ -36,7 +36,8 @@ bool IsOwn(const std::string& name) {
     return name == GameConfig::Project_Name || std::ranges::any_of(kOwnFiles, [&](std::string_view own) {
                if (!name.starts_with(own)) return false;
                const std::string rest = name.substr(own.size());
-               return rest.empty() || rest == ".new" || rest.starts_with(".damaged-");
+               return rest.empty() || rest == ".new" || rest.starts_with(".damaged-") ||
+                      rest.starts_with(".new.damaged-");
            });
 }
 

@@ -49,6 +49,15 @@ void RemoveLink(const fs::path& link) {
         link.string(), StringUtil::EscapeControls(target));
 }
 
+/// The draft is the game's own name, yet a folder there could never be unlinked and would stop every save. Whatever
+/// else is no regular file is kept aside as the file itself would be; a link simply gives way when the draft is made.
+void ClearDraft(const std::string& draft) {
+    struct stat status{};
+    if (::lstat(draft.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
+    const std::string aside = FileUtil::SetAside(draft);
+    Logger::Warning("[FileUtil] {} is no file and is kept as {}", draft, aside);
+}
+
 void WriteWhole(const std::string& path, std::string_view bytes, bool sync, const FileCalls& calls) {
     FileDescriptor file(calls.Create(path.c_str()));
     Check(file.Get() >= 0, "create", path);
@@ -116,6 +125,7 @@ std::string FileUtil::Read(const std::string& path, std::size_t limit) {
 
 void FileUtil::Replace(const std::string& path, std::string_view bytes, Durability durability, const FileCalls& calls) {
     const std::string draft = path + ".new";
+    ClearDraft(draft);
     try {
         WriteWhole(draft, bytes, durability == Durability::Synced, calls);
         Check(calls.Rename(draft.c_str(), path.c_str()) == 0, "replace", path);

@@ -44,7 +44,8 @@ struct FileUtil {
     /// damaged file. Each feature names the limit of what it keeps.
     static std::string Read(const std::string& path, std::size_t limit = kLargestFile);
     /// Writes `bytes` beside `path` and renames them over it, so that `path` is at all times the whole old or the whole
-    /// new file. Only its owner can read the new one.
+    /// new file. Only its owner can read the new one. What stands at the draft's name and is neither a regular file nor
+    /// a link is set aside first, as `SetAside` says.
     static void Replace(const std::string& path, std::string_view bytes, Durability durability = Durability::Cached,
                         const FileCalls& calls = FileCalls::System());
     /// Makes the folder with its parents, each of them open to its owner only. A folder that exists keeps its mode: it
