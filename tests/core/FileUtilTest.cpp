@@ -10,6 +10,7 @@
 
 #include "core/util/FileUtil.h"
 #include "engine/host/AppendedFile.h"
+#include "engine/host/Logger.h"
 #include "engine/host/RegularFile.h"
 #include "engine/host/TemporaryFolder.h"
 
@@ -25,8 +26,8 @@ protected:
     FileUtilTest() { FileUtil::Replace(Outside(), "kept outside\n"); }
 
     /// Puts that at the name, and returns the name.
-    std::string Put(InTheWay thing) const {
-        const std::string path = data.Path() + "/file";
+    std::string Put(InTheWay thing, const std::string& name = "file") const {
+        const std::string path = data.Path() + "/" + name;
         switch (thing) {
             case InTheWay::Nothing: break;
             case InTheWay::OldFile: FileUtil::Replace(path, "old\n"); break;
@@ -102,7 +103,37 @@ TEST_F(FileUtilTest, AFifoWithAReaderTakesNoLine) {
     EXPECT_LE(::read(reader.Get(), &byte, 1), 0);
 }
 
+TEST_F(FileUtilTest, WhatADraftsNameHoldsGivesWayAndTheFileIsReplaced) {
+    struct Case {
+        InTheWay thing;
+        fs::file_type keptAside;
+    };
+    const Case cases[] = {
+        {InTheWay::Folder, fs::file_type::directory},
+        {InTheWay::Fifo, fs::file_type::fifo},
+        {InTheWay::LinkToAFileOutside, fs::file_type::not_found},
+        {InTheWay::OldFile, fs::file_type::not_found},
+    };
+    const std::string path = data.Path() + "/file";
+    for (const auto& [thing, keptAside] : cases) {
+        Put(thing, "file.new");
+        if (thing == InTheWay::Folder) FileUtil::Replace(path + ".new/kept", "kept\n");
+        FileUtil::Replace(path, "new\n");
+        FileUtil::Replace(path, "newer\n");
+        EXPECT_EQ(FileUtil::Read(path), "newer\n") << static_cast<int>(thing);
+        EXPECT_FALSE(FileUtil::Exists(path + ".new")) << static_cast<int>(thing);
+        EXPECT_EQ(fs::symlink_status(path + ".new.damaged-1").type(), keptAside) << static_cast<int>(thing);
+        if (thing == InTheWay::Folder) EXPECT_EQ(FileUtil::Read(path + ".new.damaged-1/kept"), "kept\n");
+        EXPECT_THAT(AllOutside(), testing::ElementsAre("kept: kept outside\n")) << static_cast<int>(thing);
+        for (const auto& entry : fs::directory_iterator(data.Path())) fs::remove_all(entry);
+    }
+}
+
 TEST_F(FileUtilTest, AFolderOfTheGamesOwnTakesThePlaceOfALinkAndLeavesWhereItLedAlone) {
+    std::vector<std::string> warnings;
+    const int listener = Logger::AddListener([&](LogType type, std::string_view text) {
+        if (type == LogType::Warning) warnings.emplace_back(text);
+    });
     // The player's folder may be a link; what the game makes in it may not.
     const std::string root = data.Path() + "/chosen";
     fs::create_directory(data.Path() + "/elsewhere");
@@ -110,6 +141,11 @@ TEST_F(FileUtilTest, AFolderOfTheGamesOwnTakesThePlaceOfALinkAndLeavesWhereItLed
     fs::create_directory_symlink(outside.Path(), root + "/Game");
 
     FileUtil::MakeOwnFolder(root + "/", root + "/Game/Data/");
+    Logger::RemoveListener(listener);
+    // The player may have moved the folder and linked it back, and must hear where the game's files went.
+    EXPECT_THAT(warnings,
+                testing::ElementsAre("[FileUtil] " + data.Path() + "/elsewhere/Game was a link to " + outside.Path() +
+                                     "; a new folder takes its place, and what it led to is left as it was"));
     EXPECT_TRUE(fs::is_symlink(root));
     for (const char* made : {"/Game", "/Game/Data"}) {
         EXPECT_EQ(fs::symlink_status(root + made).type(), fs::file_type::directory) << made;
@@ -125,6 +161,18 @@ TEST_F(FileUtilTest, AFolderOfTheGamesOwnTakesThePlaceOfALinkAndLeavesWhereItLed
     FileUtil::Replace(root + "/Game/File", "");
     EXPECT_THROW(FileUtil::MakeOwnFolder(root, root + "/Game/File/Data"), std::system_error);
     EXPECT_THROW(FileUtil::MakeOwnFolder(root, data.Path() + "/Game"), std::invalid_argument);
+}
+
+TEST_F(FileUtilTest, ARootSpelledWithDotsAfterALinkIsTheFolderThatTheSystemOpens) {
+    // "link/../d" is "d" beside where the link leads, whatever lies at "d" beside the link itself.
+    fs::create_directories(data.Path() + "/far/deep");
+    fs::create_directory_symlink(data.Path() + "/far/deep", data.Path() + "/link");
+    fs::create_directory(data.Path() + "/d");
+    const std::string root = data.Path() + "/link/../d";
+
+    FileUtil::MakeOwnFolder(root, root + "/Game/Data");
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(data.Path() + "/far/d/Game/Data")));
+    EXPECT_TRUE(fs::is_empty(data.Path() + "/d"));
 }
 
 }  // namespace

@@ -88,6 +88,23 @@ TEST_F(SqliteServiceTest, AFileThatOthersCouldReadIsClosedToThem) {
     EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{2, 6}}));
 }
 
+TEST_F(SqliteServiceTest, AFileThatIsSetAsideKeepsItsMode) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    const std::string theirs = outside.Path() + "/notes.txt";
+    FileUtil::Replace(theirs, "not a database");
+    constexpr auto kShared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(theirs, kShared);
+    Restart();
+    fs::remove(Path());
+    fs::create_hard_link(theirs, Path());
+    Db().Init();
+    Db().InsertData(PlayerDbData{2, 6});
+    EXPECT_EQ(Db().SelectAllData<PlayerDbData>(), (Players{{2, 6}}));
+    EXPECT_EQ(fs::status(theirs).permissions(), kShared);
+    EXPECT_EQ(FileUtil::Read(theirs), "not a database");
+}
+
 TEST_F(SqliteServiceTest, WithoutAUsableFolderTheRowsLastTheRun) {
     Restart();
     std::filesystem::remove_all(Folder() + "/MainGame");

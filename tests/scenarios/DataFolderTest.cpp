@@ -1,14 +1,19 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include "board/levels/LevelCodec.h"
+#include "core/database/SqliteService.h"
 #include "core/util/FileUtil.h"
 #include "core/util/StringUtil.h"
+#include "engine/host/UserEnvironment.h"
 #include "engine/resources/Resources.h"
 #include "support/LoopbackServer.h"
 #include "support/Scenario.h"
@@ -222,6 +227,151 @@ TEST_F(LinksScenario, ALinkInPlaceOfAFolderOfTheGamesLeadsNothingOutside) {
         links.Plant("MainGame", leads);
         PlayAmongLinks();
         StartOver();
+    }
+}
+
+TEST_F(LinksScenario, WhatLiesAtADraftsNameIsSetAsideAndEverySaveGoesThrough) {
+    std::vector<std::string> drafts;
+    for (const std::string name : kWrittenFiles) {
+        if (!name.ends_with(".new")) continue;
+        drafts.push_back(dataFolder.Path() + "/" + name);
+        fs::create_directory(drafts.back());
+        FileUtil::Replace(drafts.back() + "/kept", "kept");
+    }
+    Given("LevelComplete", 40);
+    Given("Coin", 5000);
+    PlayAmongLinks();
+    Launch();
+    EXPECT_EQ(Status("LevelComplete"), 40);
+    EXPECT_EQ(Status("Coin"), 5000);
+    Quit();
+    // What was at a draft's name is kept aside; the services' log is only rewritten when it grows long.
+    for (const std::string& draft : drafts) {
+        const bool written = !draft.ends_with("services.jsonl.new");
+        EXPECT_EQ(FileUtil::Read((written ? draft + ".damaged-1" : draft) + "/kept"), "kept") << draft;
+    }
+}
+
+/// Sets an environment variable, or unsets it for an empty value, until it goes.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : _name(name) {
+        if (const char* before = std::getenv(name)) _before = before;
+        value.empty() ? ::unsetenv(name) : ::setenv(name, value.c_str(), 1);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { _before ? ::setenv(_name, _before->c_str(), 1) : ::unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _before;
+};
+
+/// How a player may lay out the way to the data folder, with the links and folders it takes, where the folder really
+/// lies, and how it is named: by `--data-dir`, else through HOME or XDG_DATA_HOME.
+struct Layout {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;
+    const char* real;
+    const char* dataDir;
+    const char* home;
+    const char* dataHome;
+};
+
+const Layout kLayouts[] = {
+    {"the folder a link", {{"lantern", "real/data"}}, "real/data", "lantern", "", ""},
+    {"a link to a link", {{"lantern", "real/data"}, {"again", "lantern"}}, "real/data", "again", "", ""},
+    {"a folder above it a link", {{"games", "real"}}, "real/lantern", "games/lantern", "", ""},
+    {"HOME a link", {{"home", "real/player"}}, "real/player/.local/share/lantern-tiles", nullptr, "home", ""},
+    {"a folder above HOME a link",
+     {{"homes", "real"}},
+     "real/player/.local/share/lantern-tiles",
+     nullptr,
+     "homes/player",
+     ""},
+    {"XDG_DATA_HOME a link", {{"share", "real/share"}}, "real/share/lantern-tiles", nullptr, "home", "share"},
+    // Beside the link lies a folder of the same name as the data folder, which the game must leave alone.
+    {"'..' after a link", {{"deep", "real/far/deep"}}, "real/far/d", "deep/../d", "", ""},
+};
+
+class LinkedFolderScenario : public Scenario {
+protected:
+    LinkedFolderScenario() { options.settings.showLog = true; }
+    ~LinkedFolderScenario() override { Logger::RemoveListener(_listener); }
+
+    /// Lays it out in a folder of its own, and names the data folder as the player would.
+    void LayOut(const Layout& layout) {
+        for (const char* folder : {"real/data", "real/far/deep", "real/player", "real/share", "d"}) {
+            fs::create_directories(Place(folder));
+        }
+        for (const auto& [link, target] : layout.links) fs::create_directory_symlink(Place(target), Place(link));
+        _laidOut = Entries();
+        const ScopedVariable home("HOME", layout.home ? Place(layout.home) : "");
+        const ScopedVariable dataHome("XDG_DATA_HOME", *layout.dataHome ? Place(layout.dataHome) : "");
+        options.engine.device.dataFolder = layout.dataDir ? Place(layout.dataDir) : UserDataFolder("lantern-tiles");
+    }
+    std::string Place(const std::string& name) const { return dataFolder.Path() + "/" + name; }
+    /// What was made since the layout, anywhere, not following a link.
+    std::vector<std::string> Made() const {
+        std::vector<std::string> made;
+        for (const std::string& entry : Entries()) {
+            if (!std::ranges::binary_search(_laidOut, entry)) made.push_back(entry);
+        }
+        return made;
+    }
+    std::string Logged() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_logged, "");
+    }
+
+private:
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(dataFolder.Path())) {
+            entries.push_back(entry.path().lexically_relative(dataFolder.Path()));
+        }
+        std::ranges::sort(entries);
+        return entries;
+    }
+
+    std::vector<std::string> _laidOut;
+    std::mutex _mutex;
+    std::string _logged;
+    int _listener = Logger::AddListener([this](LogType, std::string_view text) {
+        const std::scoped_lock lock(_mutex);
+        _logged.append(text).append("\n");
+    });
+};
+
+TEST_F(LinkedFolderScenario, ThePlayersOwnLinksToTheDataFolderAreFollowedAndTheScoresKept) {
+    using Players = std::vector<PlayerDbData>;
+    using Robots = std::vector<RobotDbData>;
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.what);
+        LayOut(layout);
+        Launch();
+        SqliteService::Instance().InsertDataAll(Players{{1, 500}, {2, 400}});
+        SqliteService::Instance().InsertOrReplace(RobotDbData{3, 7, 90});
+        Quit();
+        Launch();
+        EXPECT_EQ(SqliteService::Instance().SelectAllData<PlayerDbData>(), (Players{{1, 500}, {2, 400}}));
+        EXPECT_EQ(SqliteService::Instance().SelectAllData<RobotDbData>(), (Robots{{3, 7, 90}}));
+        EXPECT_EQ(Status("LaunchTime"), 2);
+        Quit();
+
+        const std::string logged = Logged();
+        EXPECT_THAT(logged,
+                    testing::HasSubstr("Final PATH: " + Place(layout.real) + "/MainGame/GameData/BaseProject.db"));
+        EXPECT_THAT(logged, testing::Not(testing::HasSubstr("this run only")));
+        EXPECT_THAT(logged, testing::Not(testing::HasSubstr("was a link")));
+        // The data folder and the folders on the way to it are made, and nothing else outside it.
+        const std::string real = std::string(layout.real) + "/";
+        for (const std::string& made : Made()) {
+            EXPECT_TRUE(made.starts_with(real) || real.starts_with(made + "/")) << made;
+        }
+        EXPECT_TRUE(FileUtil::Exists(Place(layout.real) + "/status.json"));
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry);
     }
 }
 

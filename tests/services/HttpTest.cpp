@@ -6,6 +6,7 @@
 
 #include "core/status/StatusUtil.h"
 #include "core/util/Json.h"
+#include "core/util/StringUtil.h"
 #include "services/backend/NetWorkParam.h"
 #include "services/backend/NetworkRequestUtil.h"
 #include "services/http/NetworkUtil.h"
@@ -122,6 +123,24 @@ TEST_F(HttpTest, KeepsTokensOutOfTheLog) {
     Post({.Url = server.Root(), .Param = NetWorkParam::FeedBackParam("", "text", {}, {})});
     EXPECT_THAT(Logged(), HasSubstr("[NetworkUtil] Request Success:"));
     EXPECT_THAT(Logged(), Not(HasSubstr("s3cret")));
+}
+
+TEST_F(HttpTest, KeepsTheServersMessageOnItsOneLineOfTheLog) {
+    // A line break and a terminal's codes, to forge a line of the log and hide it: ESC, BEL, CR, LF and the C1 CSI.
+    AnsweredWith(nlohmann::json{{"msg",
+                                 "ok\x1b[8m\a\r\n[NetworkUtil] Result:500\xc2\x9b"
+                                 "0m"}}
+                     .dump());
+    const std::string logged = Logged();
+    EXPECT_THAT(logged,
+                HasSubstr("[NetworkUtil] Message:ok\\u001b[8m\\u0007\\r\\n[NetworkUtil] Result:500\\u009b0m\n"));
+    EXPECT_THAT(logged, Not(HasSubstr("\n[NetworkUtil] Result:500")));
+    // Each message of the log is one line of it, and none holds a control character.
+    for (const std::string_view message : StringUtil::Split(logged, "\n")) {
+        EXPECT_TRUE(std::ranges::none_of(message, [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; }))
+            << message;
+        EXPECT_THAT(message, Not(HasSubstr("\xc2\x9b")));
+    }
 }
 
 TEST_F(HttpTest, RetriesAfterTheInterval) {

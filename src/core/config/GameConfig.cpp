@@ -2,8 +2,8 @@
 
 #include "core/config/Settings.h"
 #include "core/config/TestManager.h"
+#include "core/lifecycle/DataFolder.h"
 #include "engine/host/Application.h"
-#include "engine/host/Device.h"
 
 namespace lantern {
 namespace {
@@ -23,7 +23,7 @@ RunConfig& Config() {
 }
 
 void InitBaseDataPath(RunConfig& config) {
-    config.base = Device::Current().dataFolder + "/" + GameConfig::Project_Name + "/";
+    config.base = DataFolder::Path() + "/" + GameConfig::Project_Name + "/";
     config.imageCache = config.base + "ImageCache";
     config.imageDownload = config.base + "ImageDownload";
     config.database = config.base + "GameData";

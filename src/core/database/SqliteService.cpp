@@ -49,10 +49,16 @@ void RequireRegular(const std::string& path) {
 }
 
 /// SQLite would make a new file readable by everyone. Made here first, it is the owner's alone, and so are its
-/// journals, which take its mode; one that an older version made open to others is closed to them. What fails is left
-/// for SQLite to report.
+/// journals, which take its mode. What fails is left for SQLite to report.
+void CreatePrivate(const std::string& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (file >= 0) ::close(file);
+}
+
+/// A database that an older version made open to others is closed to them, once it has proved to be ours: a file that
+/// is then set aside may be another's, under a second name, and keeps its mode.
 void MakePrivate(const std::string& path) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    const int file = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (file < 0) return;
     ::fchmod(file, S_IRUSR | S_IWUSR);
     ::close(file);
@@ -93,8 +99,11 @@ void SqliteService::OpenOrRenew(const std::string& path) {
 }
 
 void SqliteService::Open(const std::string& path) {
-    if (path != kInMemory) RequireRegular(path);
-    if (path != kInMemory) MakePrivate(path);
+    const bool isFile = path != kInMemory;
+    if (isFile) RequireRegular(path);
+    if (isFile) CreatePrivate(path);
+    // The path starts at the data folder's real path, so the flag refuses a link below it alone, at the moment of
+    // opening: at MainGame, at GameData or at the file's own name.
     _connection =
         std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
     const std::string verdict = _connection->execAndGet("PRAGMA quick_check(1)").getString();
@@ -106,6 +115,7 @@ void SqliteService::Open(const std::string& path) {
     // Reading proves that tables which were there already have our columns.
     SelectAllData<PlayerDbData>();
     SelectAllData<RobotDbData>();
+    if (isFile) MakePrivate(path);
 }
 
 void SqliteService::SQLClose() {

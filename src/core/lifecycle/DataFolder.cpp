@@ -23,6 +23,10 @@ struct Erasure {
     bool begun = false;
 };
 
+struct RealFolder {
+    std::string path;
+};
+
 constexpr std::string_view kOwnFiles[] = {StatusFile::kName,         StatusFile::kBackupName, DataFolder::kDeviceId,
                                           DataFolder::kRemoteConfig, DataFolder::kServiceLog, DataFolder::kAdConsent,
                                           DataFolder::kLog,          DataFolder::kOlderLog};
@@ -32,7 +36,8 @@ bool IsOwn(const std::string& name) {
     return name == GameConfig::Project_Name || std::ranges::any_of(kOwnFiles, [&](std::string_view own) {
                if (!name.starts_with(own)) return false;
                const std::string rest = name.substr(own.size());
-               return rest.empty() || rest == ".new" || rest.starts_with(".damaged-");
+               return rest.empty() || rest == ".new" || rest.starts_with(".damaged-") ||
+                      rest.starts_with(".new.damaged-");
            });
 }
 
@@ -42,7 +47,7 @@ bool Succeeded(const std::error_code& error, const fs::path& path) {
 }
 
 bool DeleteOwnEntries() {
-    const fs::path folder = Device::Current().dataFolder;
+    const fs::path folder = DataFolder::Path();
     std::error_code error;
     const std::vector<fs::path> entries(fs::directory_iterator(folder, error), {});
     bool complete = error == std::errc::no_such_file_or_directory || Succeeded(error, folder);
@@ -51,19 +56,31 @@ bool DeleteOwnEntries() {
         entry.filename() == GameConfig::Project_Name ? fs::remove_all(entry, error) : fs::remove(entry, error);
         complete &= Succeeded(error, entry);
     }
-    // This fails, as it should, while anything else is in there.
-    if (!fs::is_symlink(folder, error)) fs::remove(folder, error);
+    // This fails, as it should, while anything else is in there. Where the player's link leads stays, so that the link
+    // is not left leading nowhere.
+    if (!fs::is_symlink(Device::Current().dataFolder, error)) fs::remove(folder, error);
     return complete;
 }
 
 }  // namespace
 
+const std::string& DataFolder::Path() {
+    std::string& path = RunInstance<RealFolder>().path;
+    if (!path.empty()) return path;
+    const std::string& named = Device::Current().dataFolder;
+    std::error_code missing;
+    // A folder that could not be made is named as it was: every use of it then fails, and says why.
+    path = fs::canonical(named, missing).string();
+    if (missing) path = named;
+    return path;
+}
+
 std::string DataFolder::PathOf(std::string_view name) {
-    return fmt::format("{}/{}", Device::Current().dataFolder, name);
+    return fmt::format("{}/{}", Path(), name);
 }
 
 void DataFolder::MakeOwnFolder(const std::string& path) {
-    FileUtil::MakeOwnFolder(Device::Current().dataFolder, path);
+    FileUtil::MakeOwnFolder(Path(), path);
 }
 
 bool DataFolder::TryMakeOwnFolder(const std::string& path) {

@@ -16,6 +16,10 @@ struct DataFolder {
     static constexpr std::string_view kLog = "game.log";
     static constexpr std::string_view kOlderLog = "game.log.1";
 
+    /// The folder as the system opens it: the real path of the one the player named, with the player's links and ".."
+    /// followed, found once a run. Every path of the game's files starts here, so that what lies at or above it is the
+    /// player's own layout, and a link below it, at a name the game makes, is one that the game refuses.
+    static const std::string& Path();
     static std::string PathOf(std::string_view name);
     /// Makes a folder of the game's own below the data folder, as `FileUtil::MakeOwnFolder` says. Whatever the game
     /// writes or deletes in there goes through a folder made so in the same run.

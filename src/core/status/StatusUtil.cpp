@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/lifecycle/DataFolder.h"
 #include "core/status/StatusCodec.h"
 #include "core/status/StatusSchema.h"
 #include "core/status/StatusStore.h"
@@ -18,15 +19,15 @@ enum class Key : size_t {
         Count
 };
 
-const std::string& DataFolder() {
+const std::string& StatusFolder() {
     if (Device::Current().dataFolder.empty()) throw std::logic_error("the device has no data folder");
-    return Device::Current().dataFolder;
+    return DataFolder::Path();
 }
 
 struct RunStatus {
     RunStatus() { StatusSchema::Complete(store); }
 
-    StatusStore store{DataFolder(), FileCalls::System(), &StatusSchema::Clean};
+    StatusStore store{StatusFolder(), FileCalls::System(), &StatusSchema::Clean};
     /// Spares the listed keys the search by name.
     StatusStore::Slot* slots[static_cast<size_t>(Key::Count)] = {};
 };

@@ -11,7 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/util/StringUtil.h"
 #include "engine/host/FileDescriptor.h"
+#include "engine/host/Logger.h"
 #include "engine/host/RegularFile.h"
 
 namespace lantern {
@@ -35,6 +37,25 @@ bool IsOfType(const std::string& path, mode_t type) {
 fs::path Normal(const std::string& path) {
     const fs::path normal = fs::path(path).lexically_normal();
     return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+}
+
+/// A link where the game makes a folder of its own may be the player's, who moved the folder: say where it led.
+void RemoveLink(const fs::path& link) {
+    std::error_code unreadable;
+    const std::string target = fs::read_symlink(link, unreadable).string();
+    if (::unlink(link.c_str()) != 0) return;
+    Logger::Warning(
+        "[FileUtil] {} was a link to {}; a new folder takes its place, and what it led to is left as it was",
+        link.string(), StringUtil::EscapeControls(target));
+}
+
+/// The draft is the game's own name, yet a folder there could never be unlinked and would stop every save. Whatever
+/// else is no regular file is kept aside as the file itself would be; a link simply gives way when the draft is made.
+void ClearDraft(const std::string& draft) {
+    struct stat status{};
+    if (::lstat(draft.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
+    const std::string aside = FileUtil::SetAside(draft);
+    Logger::Warning("[FileUtil] {} is no file and is kept as {}", draft, aside);
 }
 
 void WriteWhole(const std::string& path, std::string_view bytes, bool sync, const FileCalls& calls) {
@@ -104,6 +125,7 @@ std::string FileUtil::Read(const std::string& path, std::size_t limit) {
 
 void FileUtil::Replace(const std::string& path, std::string_view bytes, Durability durability, const FileCalls& calls) {
     const std::string draft = path + ".new";
+    ClearDraft(draft);
     try {
         WriteWhole(draft, bytes, durability == Durability::Synced, calls);
         Check(calls.Rename(draft.c_str(), path.c_str()) == 0, "replace", path);
@@ -126,14 +148,15 @@ void FileUtil::MakePrivateFolder(const std::string& path) {
 
 void FileUtil::MakeOwnFolder(const std::string& root, const std::string& path) {
     MakePrivateFolder(root);
-    fs::path folder = Normal(root);
-    const fs::path below = Normal(path).lexically_relative(folder);
+    const fs::path below = Normal(path).lexically_relative(Normal(root));
     if (below.empty() || *below.begin() == "..") throw std::invalid_argument(path + " does not lie in " + root);
+    // Spelled with ".." after a link, the root is where the system finds it, not where its letters point.
+    fs::path folder = fs::canonical(root);
     for (const fs::path& name : below) {
         if (name == ".") continue;
         folder /= name;
         // Only the link goes; a file or a FIFO in the way stays, and fails the mkdir.
-        if (IsOfType(folder, S_IFLNK)) ::unlink(folder.c_str());
+        if (IsOfType(folder, S_IFLNK)) RemoveLink(folder);
         Check(::mkdir(folder.c_str(), S_IRWXU) == 0 || (errno == EEXIST && IsOfType(folder, S_IFDIR)), "make", folder);
     }
 }

@@ -44,15 +44,17 @@ struct FileUtil {
     /// damaged file. Each feature names the limit of what it keeps.
     static std::string Read(const std::string& path, std::size_t limit = kLargestFile);
     /// Writes `bytes` beside `path` and renames them over it, so that `path` is at all times the whole old or the whole
-    /// new file. Only its owner can read the new one.
+    /// new file. Only its owner can read the new one. What stands at the draft's name and is neither a regular file nor
+    /// a link is set aside first, as `SetAside` says.
     static void Replace(const std::string& path, std::string_view bytes, Durability durability = Durability::Cached,
                         const FileCalls& calls = FileCalls::System());
     /// Makes the folder with its parents, each of them open to its owner only. A folder that exists keeps its mode: it
     /// may be one that the player named, or the system's.
     static void MakePrivateFolder(const std::string& path);
-    /// The same for a folder of the game's own below `root`, which the player chose and which may lie anywhere. Below
-    /// it, a link in place of the folder or of one on the way would lead the game's files elsewhere: it goes, and a new
-    /// folder takes its place. What it led to is never touched.
+    /// The same for a folder of the game's own below `root`, which the player chose and which may lie anywhere: links
+    /// on the way to it, and ".." after one, are followed as the system follows them. Below it, a link in place of the
+    /// folder or of one on the way would lead the game's files elsewhere: it goes, with a warning that names where it
+    /// led, and a new folder takes its place. What it led to is never touched.
     static void MakeOwnFolder(const std::string& root, const std::string& path);
     /// Keeps the file under the first free name of `path.damaged-1`, `-2`, ..., which it returns. Where the file system
     /// allows it, `path` stays too until the caller replaces it, so that a crash in between cannot make it vanish.

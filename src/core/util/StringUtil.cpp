@@ -1,5 +1,7 @@
 #include "core/util/StringUtil.h"
 
+#include <fmt/format.h>
+
 #include "core/util/ParseText.h"
 #include "engine/resources/Names.h"
 
@@ -7,6 +9,39 @@ namespace lantern {
 
 std::string StringUtil::DealEscapeSequence(std::string_view text) {
     return Replace(text, "\\n", "\n");
+}
+
+namespace {
+
+std::string EscapeOf(unsigned code) {
+    switch (code) {
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        case '\t': return "\\t";
+        default: return fmt::format("\\u{:04x}", code);
+    }
+}
+
+}  // namespace
+
+std::string StringUtil::EscapeControls(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0u;
+        // In UTF-8 a C1 control is 0xC2 followed by the code point's own byte.
+        const bool isC1 = byte == 0xC2 && next >= 0x80 && next < 0xA0;
+        if (isC1) {
+            escaped += EscapeOf(next);
+            ++at;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escaped += EscapeOf(byte);
+        } else {
+            escaped += text[at];
+        }
+    }
+    return escaped;
 }
 
 std::string StringUtil::Replace(std::string_view text, std::string_view from, std::string_view to) {

@@ -42,6 +42,9 @@ struct StringUtil {
 
     /// Turns each backslash-n pair into a line break.
     static std::string DealEscapeSequence(std::string_view text);
+    /// Writes each control character (C0, DEL and the C1 range U+0080 to U+009F) as a JSON string would, "\n" or
+    /// "\u001b", so that a text from outside stays on its one line of a log and cannot drive the terminal showing it.
+    static std::string EscapeControls(std::string_view text);
 
     static std::string Replace(std::string_view text, std::string_view from, std::string_view to);
     /// The pieces between the separators, empty ones included. They point into `text`.

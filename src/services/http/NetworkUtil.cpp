@@ -5,6 +5,7 @@
 #include "core/config/GameConfig.h"
 #include "core/util/Json.h"
 #include "core/util/JsonText.h"
+#include "core/util/StringUtil.h"
 #include "core/util/Util.h"
 #include "engine/host/Device.h"
 #include "engine/host/Dispatcher.h"
@@ -27,14 +28,17 @@ bool AcceptParam(const HttpBody& param) {
 void Parse(std::string_view body, ResponseData& reply) {
     const auto json = ReadJsonObject(body);
     TokenFilter filter;
-    Logger::Info("[NetworkUtil] Request Success:{}", filter.HideIn(json));
+    // The writer escapes what JSON calls a control character; the C1 ones a terminal may still obey.
+    Logger::Info("[NetworkUtil] Request Success:{}", StringUtil::EscapeControls(filter.HideIn(json)));
     const ReplyReader reader(json);
     reader.Read("ret", reply.serverRet);
     reader.Read("msg", reply.msg);
     reply.Read(reader);
     reply.ret = 200;
     Logger::Info("[NetworkUtil] Result:{}", reply.ret);
-    Logger::Info("[NetworkUtil] Message:{}", filter.HideInText(reply.msg));
+    // Unlike the body above, the text is not written as JSON, so nothing else would keep a server's line breaks and
+    // terminal codes out of the log.
+    Logger::Info("[NetworkUtil] Message:{}", StringUtil::EscapeControls(filter.HideInText(reply.msg)));
 }
 
 /// Logs why not, when the response holds no reply.
