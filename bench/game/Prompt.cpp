@@ -11,7 +11,7 @@ namespace lantern {
 namespace {
 
 constexpr int kRounds = 5;
-/// What the remote values may take, all of it for the update's text.
+/// What the remote values may take, all of it for one value.
 constexpr std::size_t kLargestValues = std::size_t{1} << 20;
 
 std::string RemoteValues(std::size_t letters) {
@@ -56,34 +56,31 @@ double PanelFirstFrameMs(const std::string& values) {
     return opening.count() + frame;
 }
 
-}  // namespace
-
-void MeasureUpdatePrompt() {
-    const std::string shortest = RemoteValues(9);
-    const std::string longest = RemoteValues(kLargestValues - RemoteValues(0).size());
+/// Starts with remote values of nine letters and of as many as fit, in turn, and the ratio of their first frames.
+void CompareFirstFrames(std::string_view what, std::string (*values)(std::size_t),
+                        double (*firstFrameMs)(const std::string&)) {
+    const std::size_t most = kLargestValues - values(0).size();
+    const std::string shortest = values(9);
+    const std::string longest = values(most);
     Series shortFrames, longFrames;
     for (int round = 0; round < kRounds; ++round) {
-        shortFrames.Add(PromptFirstFrameMs(shortest));
-        longFrames.Add(PromptFirstFrameMs(longest));
+        shortFrames.Add(firstFrameMs(shortest));
+        longFrames.Add(firstFrameMs(longest));
     }
-    fmt::print("Update prompt, medians of {} starts\n", kRounds);
-    PrintFigure(fmt::format("first frame with {} letters, times with 9", longest.size() - RemoteValues(0).size()),
+    fmt::print("{}, medians of {} starts\n", what, kRounds);
+    PrintFigure(fmt::format("first frame with {} letters, times with 9", most),
                 longFrames.Median() / shortFrames.Median(), 3,
                 fmt::format("{:.1f} ms against {:.1f} ms", longFrames.Median(), shortFrames.Median()));
 }
 
+}  // namespace
+
+void MeasureUpdatePrompt() {
+    CompareFirstFrames("Update prompt", RemoteValues, PromptFirstFrameMs);
+}
+
 void MeasureRemoteValuesPanel() {
-    const std::string shortest = TesterNote(9);
-    const std::string longest = TesterNote(kLargestValues - TesterNote(0).size());
-    Series shortFrames, longFrames;
-    for (int round = 0; round < kRounds; ++round) {
-        shortFrames.Add(PanelFirstFrameMs(shortest));
-        longFrames.Add(PanelFirstFrameMs(longest));
-    }
-    fmt::print("Panel of remote values, medians of {} starts\n", kRounds);
-    PrintFigure(fmt::format("first frame with {} letters, times with 9", longest.size() - TesterNote(0).size()),
-                longFrames.Median() / shortFrames.Median(), 3,
-                fmt::format("{:.1f} ms against {:.1f} ms", longFrames.Median(), shortFrames.Median()));
+    CompareFirstFrames("Panel of remote values", TesterNote, PanelFirstFrameMs);
 }
 
 }  // namespace lantern
