@@ -15,5 +15,7 @@ void MeasureBoard();
 void MeasureScreens(std::string_view filter);
 /// Starts with the longest update text that remote values may hold, and with a short one.
 void MeasureUpdatePrompt();
+/// Opens the testers' panel of remote values with the longest value that they may hold, and with a short one.
+void MeasureRemoteValuesPanel();
 
 }  // namespace lantern

@@ -29,8 +29,9 @@ constexpr const char* kHasOwnDisplay = "LANTERN_BENCH_DISPLAY";
 
 void Run(std::string_view part, std::string_view filter) {
     const auto wanted = [&](std::string_view name) { return part.empty() || part == name; };
-    if (!wanted("window") && !wanted("memory") && !wanted("board") && !wanted("screens") && !wanted("prompt")) {
-        throw std::runtime_error("usage: game-bench [window | memory | board | screens [NAME] | prompt]");
+    if (!wanted("window") && !wanted("memory") && !wanted("board") && !wanted("screens") && !wanted("prompt") &&
+        !wanted("values")) {
+        throw std::runtime_error("usage: game-bench [window | memory | board | screens [NAME] | prompt | values]");
     }
     if (wanted("window") || wanted("memory")) {
         const double bareMemory = MeasureWindows();
@@ -40,6 +41,7 @@ void Run(std::string_view part, std::string_view filter) {
     if (wanted("board")) MeasureBoard();
     if (wanted("screens")) MeasureScreens(filter);
     if (wanted("prompt")) MeasureUpdatePrompt();
+    if (wanted("values")) MeasureRemoteValuesPanel();
     double load = 0;
     getloadavg(&load, 1);
     fmt::print("\"!\" marks a missed target. Load {:.1f} on {} cores.\n", load, sysconf(_SC_NPROCESSORS_ONLN));

@@ -10,6 +10,7 @@
 #include "core/pools/PoolManager.h"
 #include "core/status/StatusUtil.h"
 #include "engine/host/TemporaryFolder.h"
+#include "screens/developer/PanelPopFirebase.h"
 #include "screens/home/PanelHome.h"
 #include "screens/hud/PanelGame.h"
 #include "support/BoardScenario.h"
@@ -107,6 +108,39 @@ TEST_F(Screens, ALongUpdateTextIsShortenedWithinItsBox) {
         EXPECT_TRUE((*body)["cut"]);
         // The marks on one letter rise above it, as high as thirty of them go.
         if (dots) EXPECT_LE((*body)["rect"][3], 290);
+    }
+}
+
+// A tester sees the start of a value too long for the list's view, and every key after it.
+TEST_F(Screens, ALongRemoteValueIsShortenedWithinTheListsView) {
+    std::string words;
+    while (words.size() < 1000000) words += "كلمات عربية ";
+    for (const std::string& value : {std::string(1000000, 'a'), words}) {
+        options.settings.remoteConfig = dataFolder.Path() + "/remote.json";
+        std::ofstream(options.settings.remoteConfig) << Json{{"tester_note", value}};
+        Launch();
+        Do("wait 1");
+        Do("open PanelPopFirebase");
+        const Json texts = State()["texts"];
+        const auto body = std::ranges::find(texts, "TextContent", [](const Json& each) { return each["name"]; });
+        ASSERT_NE(body, texts.end());
+        EXPECT_TRUE((*body)["cut"]);
+        const std::string shown = (*body)["text"];
+        const std::size_t start = shown.find("tester_note:");
+        const std::size_t end = shown.find("...\nupdate_popup:\n");
+        ASSERT_NE(start, std::string::npos);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_LT(end - start, 20000u);
+
+        const PanelPopFirebase& panel = *UIKit::GetPanel<PanelPopFirebase>();
+        const std::string line = shown.substr(start, end + 3 - start);
+        const Rect viewport = panel.ScrollContent->Content->Parent()->LocalRect();
+        TextStyle style = panel.TextContent->Style();
+        style.truncate = false;
+        const TextLayout layout =
+            LayOutText(line, style, {{0, 0}, {panel.TextContent->Object().LocalRect().Width(), 0}});
+        EXPECT_LE(layout.size.y, viewport.Height());
+        EXPECT_GT(layout.size.y, viewport.Height() - 2 * static_cast<float>(style.fontSize));
     }
 }
 

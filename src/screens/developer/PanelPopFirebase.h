@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/controls/ScrollView.h"
 #include "ui/panels/Panel.h"
 
 namespace lantern {
@@ -10,6 +11,7 @@ struct PanelPopFirebaseData : UIPanelData {};
 class PanelPopFirebase : public PopupPanel<PanelPopFirebase, PanelPopFirebaseData> {
 public:
     Part<TextBase> TextFetchContent{this, "TextFetchContent"};
+    Part<ScrollView> ScrollContent{this, "ScrollContent"};
     Part<TextBase> TextContent{this, "TextContent"};
 
 protected:
@@ -17,6 +19,8 @@ protected:
 
 private:
     void Refresh();
+    /// Where one key's line may lie: across the list, and no higher than the list shows at once.
+    Rect LineBox();
 };
 
 }  // namespace lantern

@@ -6,8 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Fonts.h"
-#include "engine/text/Markup.h"
 #include "engine/text/Utf8.h"
+#include "ui/widgets/TextCut.h"
 #include "ui/widgets/TextSizeGroup.h"
 
 namespace lantern {
@@ -56,9 +56,7 @@ void ShrinkText::SetFromOutside(bool fromOutside) {
 }
 
 int ShrinkText::MostCharactersShown() const {
-    const float tenth = 0.1f * static_cast<float>(std::min(MinFontSize(), FontSize()));
-    const Vec2 size = Object().LocalRect().Size();
-    return static_cast<int>(std::min(size.x * size.y / (tenth * tenth), 1e9f));
+    return lantern::MostCharactersShown(Object().LocalRect().Size(), std::min(MinFontSize(), FontSize()));
 }
 
 std::string_view ShrinkText::TextToLayOut() const {
@@ -113,20 +111,13 @@ TextLayout ShrinkText::Compose() {
     return _bestFit && layout.IsCut() ? CutToFit(layout) : layout;
 }
 
-/// The dots need room too, so characters give way to them, whole clusters at a time.
 TextLayout ShrinkText::CutToFit(const TextLayout& whole) {
     TextStyle style = Style();
     style.fontSize = whole.fontSize;
-    const Markup markup(TextToLayOut(), style.richText);
-    for (int count = whole.visibleCharacters; count > 0; --count) {
-        if (!whole.characters[count].caretStop) continue;
-        std::string text = markup.FirstCharacters(count) + "...";
-        TextLayout layout = LayOutText(text, style, Object().LocalRect());
-        if (layout.IsCut()) continue;
-        _cutText = std::move(text);
-        return layout;
-    }
-    return whole;
+    std::optional<CutText> cut = lantern::CutToFit(TextToLayOut(), whole, style, Object().LocalRect());
+    if (!cut) return whole;
+    _cutText = std::move(cut->text);
+    return std::move(cut->layout);
 }
 
 }  // namespace lantern
