@@ -7,8 +7,10 @@ set(content "${PROJECT_BINARY_DIR}/content")
 # The game looks for its content in ../share/lantern-tiles, so it runs from any prefix. Debian keeps games in games/,
 # which a user's default PATH holds for both /usr and /usr/local, and root's does not.
 install(TARGETS lantern-tiles RUNTIME DESTINATION games)
-install(DIRECTORY "${content}/" DESTINATION share/lantern-tiles PATTERN ".*" EXCLUDE PATTERN "*.png" EXCLUDE)
-# Sprites are loaded from their texel files; the window's icon is the one PNG that the game reads.
+# Only what the game reads: not the builders' ledgers and stamps, nor the font's licence, which is with the
+# copyright in share/doc. Sprites are loaded from their texel files; the window's icon is the one PNG that it reads.
+install(DIRECTORY "${content}/" DESTINATION share/lantern-tiles PATTERN ".*" EXCLUDE PATTERN "*.png" EXCLUDE
+        PATTERN "*.sha256" EXCLUDE PATTERN "*_license.txt" EXCLUDE)
 install(FILES "${content}/atlases/atlas_round/roundlogo_512.png" DESTINATION share/lantern-tiles/atlases/atlas_round)
 
 install(FILES "${packaging}/${app_id}.desktop" DESTINATION share/applications)

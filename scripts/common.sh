@@ -20,6 +20,7 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
     if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
         echo "Installing the missing packages needs root: run $0 as root, or install sudo first." >&2
+        echo "An administrator can install them with: apt-get install --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
     step "Installing ${missing[*]}"

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "app/ErrorText.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Application.h"
 #include "engine/host/FrameLoop.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::cerr << "lantern-tiles: " << error.what() << '\n';
         // Started from the desktop, the game has no terminal to say it in.
-        lantern::Window::ShowError(fmt::format("{} cannot start", lantern::Application::kName), error.what());
+        lantern::Window::ShowError(fmt::format("{} cannot start", lantern::Application::kName),
+                                   lantern::SentenceOf(error.what()));
     }
     return 1;
 }

@@ -32,6 +32,12 @@ std::string LanguageTagOf(std::string_view localeName) {
     return tag;
 }
 
+bool WaylandIsReachable() {
+    // The Wayland library looks in this order; only a relative display name needs the runtime folder.
+    return std::getenv("WAYLAND_SOCKET") != nullptr || Variable("WAYLAND_DISPLAY").starts_with('/') ||
+           Variable("XDG_RUNTIME_DIR").starts_with('/');
+}
+
 std::string UserDataFolder(std::string_view name) {
     if (Variable("XDG_DATA_HOME").starts_with('/')) return fmt::format("{}/{}", Variable("XDG_DATA_HOME"), name);
     if (Variable("HOME").empty()) throw std::runtime_error("HOME is not set; name a folder with --data-dir");

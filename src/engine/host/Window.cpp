@@ -9,6 +9,7 @@
 #include <glm/common.hpp>
 
 #include "engine/host/Application.h"
+#include "engine/host/VideoDrivers.h"
 #include "engine/resources/Picture.h"
 
 namespace lantern {
@@ -41,6 +42,7 @@ std::optional<std::string> StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SkipUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     // Without a display SDL falls back, silently, on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
