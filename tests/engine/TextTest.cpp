@@ -192,7 +192,7 @@ TEST_F(TextTest, ALongTextLaysOutAsAWholeWould) {
     };
     for (const auto& [name, text] : texts) {
         ASSERT_GE(CountCharacters(text), name == "Thai" ? 3000 : 1000) << name;
-        for (const float width : {150.0f, 430.0f, 760.0f}) {
+        for (const float width : {150.0f, 200.0f, 290.0f, 430.0f, 760.0f}) {
             EXPECT_EQ(FirstDifference(text, width), "") << name << " at " << width;
         }
     }
