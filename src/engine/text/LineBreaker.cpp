@@ -71,7 +71,7 @@ LineBreaker::LineBreaker(const PlainText& text, const FontLibrary::Font& font, s
     // Pango starts from the direction of the text's first strong letter, for the neutral paragraphs before it.
     const PangoDirection first = FirstStrongDirection(text.Text().c_str(), text.Text().size());
     if (first != PANGO_DIRECTION_NEUTRAL) _direction = first;
-    Begin(0);
+    Begin(0, 0);
 }
 
 std::optional<ShapedLine> LineBreaker::Next() {
@@ -99,8 +99,9 @@ LineBreaker::Paragraph LineBreaker::ParagraphAt(std::size_t start) const {
     return {start, start + delimiter, start + next, FirstStrongDirection(at, delimiter)};
 }
 
-void LineBreaker::Begin(std::size_t start) {
+void LineBreaker::Begin(std::size_t start, std::size_t lead) {
     _paragraph = ParagraphAt(start);
+    _paragraph.lead = lead;
     if (_paragraph.own != PANGO_DIRECTION_NEUTRAL) _direction = _paragraph.own;
     _lineStart = start;
     _lineStarts.clear();
@@ -121,12 +122,13 @@ bool LineBreaker::ShapeParagraphs() {
         last = next;
         if (next.own != PANGO_DIRECTION_NEUTRAL) direction = next.own;
     }
-    const Stretch& stretch = _stretches.emplace_back(_text, _paragraph.start, last.next, _font, _width,
+    const Stretch& stretch = _stretches.emplace_back(_text, _paragraph.lead, last.next, _font, _width,
                                                      strong ? std::nullopt : std::optional(_direction));
-    // A delimiter before the end of the text leaves an empty paragraph after it, which is not the text's.
-    Take(stretch, 0, stretch.LineCount() - (last.next < _text.Text().size() ? 1 : 0), true);
+    // The delimiters at either end stand apart as empty paragraphs, which are not the text's.
+    Take(stretch, _paragraph.lead < _paragraph.start ? 1 : 0,
+         stretch.LineCount() - (last.next < _text.Text().size() ? 1 : 0), true);
     _direction = direction;
-    EndParagraph(last.next);
+    EndParagraph(last);
     return true;
 }
 
@@ -145,7 +147,8 @@ LineBreaker::Outcome LineBreaker::ShapeFrom(std::size_t from) {
     std::size_t end = StretchEnd(from);
     const bool toEnd = end >= _paragraph.delimiter;
     if (toEnd) end = _paragraph.next;
-    const Stretch& stretch = _stretches.emplace_back(_text, from, end, _font, _width, _direction);
+    const std::size_t begin = from == _paragraph.start ? _paragraph.lead : from;
+    const Stretch& stretch = _stretches.emplace_back(_text, begin, end, _font, _width, _direction);
     const std::optional<int> first = LineStarting(stretch, _lineStart);
     const int taken = !first  ? 0
                       : toEnd ? stretch.LineCount() - (end < _text.Text().size() ? 1 : 0)
@@ -156,18 +159,18 @@ LineBreaker::Outcome LineBreaker::ShapeFrom(std::size_t from) {
     }
     Take(stretch, *first, taken, from == _paragraph.start);
     if (toEnd) {
-        EndParagraph(end);
+        EndParagraph(_paragraph);
     } else {
         _lineStart = stretch.PlainByte(stretch.Line(taken).start_index);
     }
     return Outcome::Taken;
 }
 
-void LineBreaker::EndParagraph(std::size_t next) {
-    if (next == _text.Text().size()) {
+void LineBreaker::EndParagraph(const Paragraph& last) {
+    if (last.next == _text.Text().size()) {
         _done = true;
     } else {
-        Begin(next);
+        Begin(last.next, last.delimiter);
     }
 }
 

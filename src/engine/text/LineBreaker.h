@@ -73,16 +73,20 @@ private:
         std::size_t next = 0;
         /// That of its first strong letter; neutral when it has none.
         PangoDirection own = PANGO_DIRECTION_NEUTRAL;
+        /// Where a stretch that starts with it starts: at the delimiter before it, so that Pango shapes its first
+        /// letters after another, as in the whole text. A mark there is drawn on nothing rather than on a dotted
+        /// circle.
+        std::size_t lead = 0;
     };
 
     enum class Outcome { Taken, Diverged, TooShort };
 
     Paragraph ParagraphAt(std::size_t start) const;
-    void Begin(std::size_t start);
+    void Begin(std::size_t start, std::size_t lead);
     bool ShapeParagraphs();
     void ShapePartOfParagraph();
     Outcome ShapeFrom(std::size_t from);
-    void EndParagraph(std::size_t next);
+    void EndParagraph(const Paragraph& last);
     std::size_t StretchEnd(std::size_t from) const;
     std::size_t ContextStart() const;
     std::optional<int> LineStarting(const Stretch& stretch, std::size_t start) const;
