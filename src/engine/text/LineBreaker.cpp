@@ -9,9 +9,15 @@ namespace {
 /// Unicode's stream-safe text puts at most 30 marks on a letter. No font draws more apart, and shaping them costs
 /// the square of their number, so the rest are left out of the shaping and show nowhere.
 constexpr int kLongestCluster = 31;
-/// How many letters on either side of a line may bear on how Pango breaks, shapes and orders it: a stretch holds as
-/// many before and after the lines that are taken of it.
-constexpr int kContext = 128;
+/// How many letters before a line a stretch holds at least, for what they tell Pango of the direction, script and
+/// shapes of its first ones.
+constexpr int kLettersBefore = 32;
+/// How many letters a stretch holds at least after the lines that are taken of it. Its end cuts a word short, and
+/// what follows also bears on breaking, ordering and shaping the letters before it.
+constexpr int kLettersAfter = 64;
+/// The least length of a stretch with letters on both sides, so that little of it is laid out twice. Pango looks
+/// through the rest of a word that does not fit for each line that it breaks, so no more than that.
+constexpr int kLongStretch = 384;
 
 /// That of the first strong letter, as Pango's layouts decide a paragraph's direction. The call is marked as old
 /// because it ignores Unicode's isolates, but it is the one that layouts still make.
@@ -174,16 +180,18 @@ void LineBreaker::EndParagraph(const Paragraph& last) {
     }
 }
 
-/// Not within a cluster, which would be shaped in two halves; and so never between the two ends of a Windows line.
+/// Not within a cluster, which would be shaped in two halves; and so never between the two ends of a Windows line. A
+/// stretch that starts before the line that it is for is made long enough that what it lays out twice is little.
 std::size_t LineBreaker::StretchEnd(std::size_t from) const {
-    int end = std::min(_text.CharacterAt(from) + _stretchCharacters, _text.CharacterCount());
+    const int characters = from < _lineStart ? std::max(_stretchCharacters, kLongStretch) : _stretchCharacters;
+    int end = std::min(_text.CharacterAt(from) + characters, _text.CharacterCount());
     while (end < _text.CharacterCount() && !_text.Breaks(end).is_cursor_position) ++end;
     return _text.ByteOf(end);
 }
 
-/// The start of a line already taken, at least `kContext` letters before the next line; or the paragraph's.
+/// The start of a line already taken, at least `kLettersBefore` letters before the next line; or the paragraph's.
 std::size_t LineBreaker::ContextStart() const {
-    const int most = _text.CharacterAt(_lineStart) - kContext;
+    const int most = _text.CharacterAt(_lineStart) - kLettersBefore;
     for (auto start = _lineStarts.rbegin(); start != _lineStarts.rend(); ++start) {
         if (_text.CharacterAt(*start) <= most) return *start;
     }
@@ -199,9 +207,10 @@ std::optional<int> LineBreaker::LineStarting(const Stretch& stretch, std::size_t
     return std::nullopt;
 }
 
-/// The lines that end at least `kContext` letters before the stretch, and never the last, which the end cuts short.
+/// The lines that end at least `kLettersAfter` letters before the stretch, and never the last, which the end cuts
+/// short.
 int LineBreaker::SettledLines(const Stretch& stretch, std::size_t end) const {
-    const int most = _text.CharacterAt(end) - kContext;
+    const int most = _text.CharacterAt(end) - kLettersAfter;
     int count = stretch.LineCount() - 1;
     while (count > 0 && _text.CharacterAt(stretch.PlainByte(stretch.Line(count).start_index)) > most) --count;
     return count;

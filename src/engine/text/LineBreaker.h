@@ -106,9 +106,9 @@ private:
     /// What a paragraph without a strong letter reads as: the last strong paragraph's, or the text's first.
     PangoDirection _direction = PANGO_DIRECTION_LTR;
     bool _done = false;
-    /// Enough for a few lines of most boxes. A stretch that holds only part of a line is taken twice as long, and so
-    /// are those after it.
-    int _stretchCharacters = 1024;
+    /// Enough for the first lines of most boxes. A stretch of which no line can be taken is taken twice as long, and
+    /// so are those after it.
+    int _stretchCharacters = 256;
 };
 
 }  // namespace lantern
