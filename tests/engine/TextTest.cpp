@@ -186,9 +186,9 @@ TEST_F(TextTest, ALongTextLaysOutAsAWholeWould) {
         {"spaces before LF", Repeated(Repeated("word ", 9) + "\n", 60)},
         {"spaces before CR", Repeated(Repeated("word ", 9) + "\r", 60)},
         {"spaces before a paragraph separator", Repeated(Repeated("word ", 9) + "\u2029", 60)},
-        // Neutral paragraphs read as the paragraph before them, and those at the start as the first strong letter.
         // A paragraph that starts with a mark is shaped after the delimiter before it, and shows no dotted circle.
         {"marks that start paragraphs", Repeated("\u0E48ให้ ไม่มีตาเดิน? สับไพ่เลย\n\u0651ها شيء وكان\n", 40)},
+        // Neutral paragraphs read as the paragraph before them, and those at the start as the first strong letter.
         {"neutral paragraphs",
          "(12) 3.5%\n" + Repeated("نص عربي طويل\n12 (34)\n" + Repeated("word ", 40) + "\n\n- 5 -\n", 20)},
     };

@@ -114,17 +114,18 @@ void LineBreaker::Begin(std::size_t start, std::size_t lead) {
 }
 
 /// As many whole paragraphs as a stretch holds, each with its delimiter, which Pango breaks as the whole text. Pango
-/// gives a paragraph without a strong letter the direction of the one before only within one layout, so such a
-/// paragraph goes alone, told its direction; and so does a paragraph after which the next does not fit.
+/// gives a paragraph without a strong letter the direction of the one before only within one layout, so a stretch
+/// that starts with such a paragraph is told its direction, and then gives it to every paragraph that it holds: it
+/// holds only those that have none of their own.
 bool LineBreaker::ShapeParagraphs() {
     const int most = _text.CharacterAt(_paragraph.start) + _stretchCharacters;
     if (_text.CharacterAt(_paragraph.next) > most) return false;
     const bool strong = _paragraph.own != PANGO_DIRECTION_NEUTRAL;
     Paragraph last = _paragraph;
     PangoDirection direction = _direction;
-    while (strong && last.next < _text.Text().size()) {
+    while (last.next < _text.Text().size()) {
         const Paragraph next = ParagraphAt(last.next);
-        if (_text.CharacterAt(next.next) > most) break;
+        if (_text.CharacterAt(next.next) > most || (!strong && next.own != PANGO_DIRECTION_NEUTRAL)) break;
         last = next;
         if (next.own != PANGO_DIRECTION_NEUTRAL) direction = next.own;
     }
