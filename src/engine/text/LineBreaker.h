@@ -53,9 +53,9 @@ struct ShapedLine {
 /// shapes what is left of a line's item again after each line that it breaks, and counts the characters of each
 /// paragraph from the start of the text, so either costs the square of a long text in one call.
 ///
-/// Pango breaks each paragraph on its own, so whole paragraphs are laid out together as they stand. Of a long one, a
-/// stretch starts a few lines before the line that it is for, and only lines well before its end are taken: the
-/// letters around a line decide how it is broken, shaped and ordered.
+/// Pango breaks each paragraph on its own, so paragraphs that a stretch holds whole are laid out with their delimiters,
+/// as in the whole text. Of a longer one, a stretch starts a few lines before the line that it is for, and only lines
+/// well before its end are taken: the letters around a line bear on how it is broken, shaped and ordered.
 class LineBreaker {
 public:
     LineBreaker(const PlainText& text, const FontLibrary::Font& font, std::optional<int> width);
