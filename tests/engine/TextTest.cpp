@@ -1,6 +1,9 @@
+#include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "engine/resources/Picture.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf8.h"
@@ -110,29 +113,89 @@ std::string Repeated(std::string_view piece, int count) {
     return text;
 }
 
-// Long texts are broken a few lines at a time, and each line must still be where breaking the whole would put it.
-TEST_F(TextTest, ALongTextBreaksAsAWholeWould) {
+/// The game's texts in one language, one after another, each with its line breaks as spaces.
+std::string GameTexts(const std::string& language) {
+    const std::optional<std::string> file = ReadFile(LANTERN_SOURCE_DIR "/content/text/" + language + ".txt", 1 << 20);
+    std::string texts;
+    std::istringstream lines(file.value());
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equals = line.find(" = ");
+        if (line.starts_with('#') || equals == std::string::npos) continue;
+        std::string value = line.substr(equals + 3);
+        for (std::size_t at; (at = value.find("\\n")) != std::string::npos;) value.replace(at, 2, " ");
+        texts += value + " ";
+    }
+    return texts;
+}
+
+/// Where the layout of `text` in parts first differs from that of one Pango layout of all of it; empty when nowhere.
+std::string FirstDifference(const std::string& text, float width) {
     const TextStyle style{.fontSize = 50, .alignment = Alignment::UpperLeft, .truncate = false};
-    const Rect box{{0, 0}, {600, 100}};
+    const Rect box{{0, 0}, {width, 100}};
+    const TextLayout parts = LayOutText(text, style, box);
+    const TextLayout whole = LayOutTextInOnePiece(text, style, box);
+    const auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    for (std::size_t i = 0; i < std::max(parts.lines.size(), whole.lines.size()); ++i) {
+        if (i >= parts.lines.size() || i >= whole.lines.size()) return fmt::format("line {}: missing on one side", i);
+        const TextLayout::Line& got = parts.lines[i];
+        const TextLayout::Line& want = whole.lines[i];
+        if (got.firstCharacter != want.firstCharacter || got.endCharacter != want.endCharacter) {
+            return fmt::format("line {}: [{}, {}) \"{}\" against [{}, {}) \"{}\"", i, got.firstCharacter,
+                               got.endCharacter, Characters(text, got.firstCharacter, got.endCharacter),
+                               want.firstCharacter, want.endCharacter,
+                               Characters(text, want.firstCharacter, want.endCharacter));
+        }
+        if (!near(got.left, want.left) || !near(got.width, want.width) || !near(got.top, want.top) ||
+            !near(got.height, want.height)) {
+            return fmt::format("line {}: at {} {}, {} by {}, against {} {}, {} by {}", i, got.left, got.top, got.width,
+                               got.height, want.left, want.top, want.width, want.height);
+        }
+    }
+    for (std::size_t i = 0; i < whole.characters.size(); ++i) {
+        const TextLayout::Character& got = parts.characters[i];
+        const TextLayout::Character& want = whole.characters[i];
+        if (!near(got.left, want.left) || !near(got.width, want.width) || got.rightToLeft != want.rightToLeft) {
+            return fmt::format("character {} \"{}\": at {} by {}, against {} by {}", i, Characters(text, i, i + 1),
+                               got.left, got.width, want.left, want.width);
+        }
+    }
+    if (parts.splitsWord != whole.splitsWord) return "not the same words split";
+    return {};
+}
+
+// Long texts are laid out a few lines at a time, and each line must still break, shape, order and stand where one
+// layout of the whole text puts it.
+TEST_F(TextTest, ALongTextLaysOutAsAWholeWould) {
     std::string words;
     for (int i = 0; i < 300; ++i) words += i % 7 == 0 ? "مرحبا " : i % 3 == 0 ? "tiles " : "go ";
-    for (const std::string& text : {words, "Match " + words, std::string(2000, 'a')}) {
-        const TextLayout layout = LayOutText(text, style, box);
-        ASSERT_GT(layout.lines.size(), 10u);
-        EXPECT_EQ(layout.lines.back().endCharacter, CountCharacters(text));
-        for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
-            const TextLayout::Line& line = layout.lines[i];
-            const int next = layout.lines[i + 1].firstCharacter;
-            EXPECT_EQ(line.endCharacter, next);
-            // A line holds what it holds: alone it is one line, and with the next word or letter it is two.
-            const std::string alone = Characters(text, line.firstCharacter, next);
-            const std::string rest = Characters(text, next);
-            const std::string more = alone + rest.substr(0, text.front() == 'a' ? 1 : rest.find(' ') + 1);
-            EXPECT_EQ(LayOutText(alone, style, box).lines.size(), 1u) << i;
-            EXPECT_EQ(LayOutText(more, style, box).lines.size(), 2u) << i;
-            // The paragraph reads the way its first letter does, also where it is broken apart from its start.
-            const float firstLeft = layout.characters[line.firstCharacter].left;
-            EXPECT_EQ(firstLeft > layout.characters[line.endCharacter - 2].left, text == words) << i;
+    const std::vector<std::pair<std::string, std::string>> texts{
+        {"Thai", GameTexts("th")},
+        {"Chinese", GameTexts("cn")},
+        {"Japanese", GameTexts("ja")},
+        {"Arabic", GameTexts("ar")},
+        {"Arabic words among Latin", words},
+        {"one long word", std::string(2000, 'a')},
+        {"brackets and numbers", Repeated("English words then عربي (نص) 12.5% ", 100)},
+        {"Hebrew", Repeated("שלום לכולם, זהו משחק אריחים (גרסה 2.0) — \"בהצלחה\"! ", 60)},
+        {"emoji",
+         Repeated(
+             "👨‍👩‍👧‍👦 🇯🇵🇫🇷🇧🇷 👍🏽👍🏿 ❤️‍🔥 1️⃣ 🏳️‍🌈",
+             120)},
+        {"emoji without spaces", Repeated("🇯🇵👨‍👩‍👧🇫🇷👍🏽", 300)},
+        {"spaces before CR LF", Repeated(Repeated("word ", 9) + "\r\n", 60)},
+        {"spaces before LF", Repeated(Repeated("word ", 9) + "\n", 60)},
+        {"spaces before CR", Repeated(Repeated("word ", 9) + "\r", 60)},
+        {"spaces before a paragraph separator", Repeated(Repeated("word ", 9) + "\u2029", 60)},
+        // A paragraph that starts with a mark is shaped after the delimiter before it, and shows no dotted circle.
+        {"marks that start paragraphs", Repeated("\u0E48ให้ ไม่มีตาเดิน? สับไพ่เลย\n\u0651ها شيء وكان\n", 40)},
+        // Neutral paragraphs read as the paragraph before them, and those at the start as the first strong letter.
+        {"neutral paragraphs",
+         "(12) 3.5%\n" + Repeated("نص عربي طويل\n12 (34)\n" + Repeated("word ", 40) + "\n\n- 5 -\n", 20)},
+    };
+    for (const auto& [name, text] : texts) {
+        ASSERT_GE(CountCharacters(text), name == "Thai" ? 3000 : 1000) << name;
+        for (const float width : {150.0f, 200.0f, 290.0f, 430.0f, 760.0f}) {
+            EXPECT_EQ(FirstDifference(text, width), "") << name << " at " << width;
         }
     }
 }

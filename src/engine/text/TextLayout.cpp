@@ -32,6 +32,12 @@ public:
           _font(FontLibrary::Instance().Find(style.font)),
           _breaker(_plain, _font, WrapWidth()) {}
 
+    /// For `LayOutTextInOnePiece`.
+    Typesetter& InOnePiece() {
+        _breaker.TakeInOnePiece();
+        return *this;
+    }
+
     TextLayout Set() && {
         ListCharacters();
         TakeLines();
@@ -180,6 +186,10 @@ private:
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box) {
     return Typesetter(text, style, box).Set();
+}
+
+TextLayout LayOutTextInOnePiece(std::string_view text, const TextStyle& style, const Rect& box) {
+    return std::move(Typesetter(text, style, box).InOnePiece()).Set();
 }
 
 }  // namespace lantern

@@ -84,5 +84,8 @@ struct TextLayout {
 
 /// Shapes, wraps, orders and aligns `text`.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box);
+/// The same from one Pango layout of all of the text, which `LayOutText` lays out a few lines at a time and must agree
+/// with. It costs the square of a long text: for tests.
+TextLayout LayOutTextInOnePiece(std::string_view text, const TextStyle& style, const Rect& box);
 
 }  // namespace lantern
