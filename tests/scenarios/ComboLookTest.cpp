@@ -66,5 +66,39 @@ TEST_F(ComboLook, AComboOfThirtyPraisesBesideTheScoreAndHidesNothing) {
     }
 }
 
+// Two pairs of the top row met one soon after the other: the points of the second stand clear of the first, though
+// neither may rise into the top bar.
+TEST_F(ComboLook, ThePointsOfTwoPairsMetSideBySideUnderTheTopBarNeverOverlap) {
+    // The pairs meet a tile apart. The lowest row makes the top one lie at the top of the board's room.
+    constexpr TilePos kFirst[] = {{1, 13, 0}, {7, 13, 0}};
+    constexpr TilePos kSecond[] = {{3, 13, 0}, {9, 13, 0}};
+    LaunchInLevel(1);
+    for (const double apart : {0.1, 0.35, 0.6}) {
+        SCOPED_TRACE(apart);
+        Deal({{kFirst[0], 1}, {kFirst[1], 1}, {kSecond[0], 2}, {kSecond[1], 2}, {{1, 1, 0}, 3}, {{9, 1, 0}, 3}});
+        PlayPair(kFirst[0], kFirst[1]);
+        Do("wait {}", apart);
+        PlayPair(kSecond[0], kSecond[1]);
+        int together = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Do("wait 0.017");
+            const Json now = State();
+            std::vector<Json> points;
+            for (const Json& text : now["texts"]) {
+                if (IsPoints(text) && text["rect"][2] > 0) points.push_back(text["rect"]);
+            }
+            for (const Json& text : now["texts"]) {
+                if (!OnTopBar(text)) continue;
+                for (const Json& rect : points) EXPECT_FALSE(Meet(rect, text["rect"])) << frame << ": " << text;
+            }
+            ASSERT_LE(points.size(), 2u);
+            if (points.size() < 2) continue;
+            ++together;
+            EXPECT_FALSE(Meet(points[0], points[1])) << frame << ": " << points[0] << " " << points[1];
+        }
+        EXPECT_GT(together, 10);
+    }
+}
+
 }  // namespace
 }  // namespace lantern
