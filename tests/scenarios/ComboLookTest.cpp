@@ -38,7 +38,10 @@ TEST_F(ComboLook, AComboOfThirtyPraisesBesideTheScoreAndHidesNothing) {
         bool praising = false;
         for (int pair = 0; pair < kPairs; ++pair) {
             PlayPair(moves->at(pair).first, moves->at(pair).second);
+            // A pair that never leaves fails the test here, a minute of game time on.
+            constexpr int kMostLooks = 600;
             for (int look = 0; look < 6 || !AllTilesEnabled(); ++look) {
+                ASSERT_LT(look, kMostLooks) << "pair " << pair << " never left";
                 Do("wait 0.1");
                 const Json now = State();
                 int words = 0;
