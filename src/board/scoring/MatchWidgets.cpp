@@ -69,6 +69,8 @@ void ComComboScore::LateUpdate() {
 void ComComboScore::Settle(int depth) {
     KeepOnScreen(*Pop, Object());
     if (const SceneObject* room = Object().Parent()) KeepBelowTop(*Pop, *room);
+    // Points scaled to nothing cover nothing.
+    if (Object().Scale().y <= 0) return;
     for (const Upper& upper : _uppers) {
         if (!Holds(upper)) continue;
         if (depth > 0) upper.points->Settle(depth - 1);
