@@ -1,13 +1,18 @@
 // The board under a player's fingers: selecting, dragging, magic, hints, shuffles and undo.
 
+#include "board/flow/GameHud.h"
 #include "board/flow/GameManager.h"
 #include "board/items/MagicManager.h"
 #include "board/play/GameController.h"
 #include "board/play/UndoManager.h"
 #include "board/tiles/CellTile.h"
 #include "core/pools/PoolManager.h"
+#include "drive/Arguments.h"
+#include "drive/OnScreen.h"
 #include "engine/host/Random.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphic.h"
+#include "engine/scene/DrawList.h"
 #include "support/BoardScenario.h"
 
 namespace lantern {
@@ -158,6 +163,51 @@ TEST_F(BoardPlay, ADropOnAnythingElseFliesBack) {
     DragAndDrop(kA, PointOn(kE));
     Do("wait 0.5");
     EXPECT_TRUE(AllTilesAtRest());
+}
+
+// A dragged tile's glows travel with it: over the tiles that it leaves, and under what the board shows over its
+// tiles (the combo's count, the points of a pair and the toast of a blocked tile), as the tile itself is.
+TEST_F(BoardPlay, ADraggedTileKeepsItsGlowsUnderTheComboCountThePointsAndTheToast) {
+    DealPairs();
+    PlayPair(kE, kF);
+    PlayPair(kC, kD);
+    TapTile(kMiddle);
+    Tap("BtnHint");
+    Do("wait 0.4");
+    std::optional<TilePos> hinted;
+    for (const auto& [pos, each] : Board().Tiles()) {
+        const SceneObject* hint = each->Object().Search(ObjectPoolName::EFX_HINT_POOL);
+        if (hint && hint->ActiveInHierarchy()) hinted = pos;
+    }
+    ASSERT_TRUE(hinted);
+    const CellTile& tile = TileAt(*hinted);
+    const GameHud& hud = *GameManager::FindHud();
+    const std::optional<Rect> count = OnScreen().Visible(*hud.ComCombo);
+    ASSERT_TRUE(count) << "the combo's count shows";
+    const Vec2 onCount = FlipVertically(count->Center());
+    Drag(*hinted, fmt::format("{:.0f} {:.0f}", onCount.x, onCount.y));
+    ASSERT_TRUE(tile.GetSelectState());
+    ASSERT_TRUE(tile.Object().IsWithin(*hud.TempContent));
+
+    DrawList list;
+    const std::vector<DrawItem>& items = list.Collect();
+    const auto places = [&items](const SceneObject& within) {
+        std::vector<int> found;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].graphic->Object().IsWithin(within)) found.push_back(static_cast<int>(i));
+        }
+        return found;
+    };
+    std::vector<int> glows = places(*tile.Object().Search("EfxSelect/Glow"));
+    std::ranges::copy(places(*tile.Object().Search(ObjectPoolName::EFX_HINT_POOL)), std::back_inserter(glows));
+    const std::vector<int> board = places(*hud.TileContent);
+    ASSERT_FALSE(glows.empty());
+    EXPECT_GT(std::ranges::min(glows), std::ranges::max(board)) << "over the tiles";
+    for (const SceneObject* over : {&*hud.ComCombo, &*hud.RTEfxRoot, &*hud.RTOperatToastRoot}) {
+        const std::vector<int> drawn = places(*over);
+        ASSERT_FALSE(drawn.empty()) << over->Name();
+        EXPECT_LT(std::ranges::max(glows), std::ranges::min(drawn)) << over->Name();
+    }
 }
 
 TEST_F(BoardPlay, MagicClearsASecondPairThatIsUndoneOnItsOwn) {

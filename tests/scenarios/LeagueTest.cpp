@@ -98,6 +98,33 @@ TEST_F(League, AWinLiftsThePlayerToTheNewPlaceAndContinueGoesOn) {
     }
 }
 
+// Once the lifted row has its new place, every row in view below that place comes down one place together, those that
+// the player did not pass as well.
+TEST_F(League, EveryRowInViewBelowTheNewPlaceComesDownAtOnce) {
+    constexpr int kNewPlace = 19;
+    LaunchAtPlace(20);
+    Win(120);
+    Await("the show", [] { return !UIKit::IsPointEnabled(); });
+    // Halfway through the slide, which starts at 1.15 s and lasts 0.5 s.
+    Do("wait 1.4");
+    const TrophyListAdapter& list = *UIKit::GetPanel<PanelPopTrophyComplete>()->List;
+    std::vector<float> below;
+    for (const auto& holder : list.VisibleHolders()) {
+        const int index = holder->ItemIndex;
+        const float lifted = list.CellAt(index)->cellTrophyBg->Object().AnchoredPosition().y;
+        if (index < kNewPlace - 1) EXPECT_EQ(lifted, 0) << "row " << index;
+        if (index >= kNewPlace) below.push_back(lifted);
+    }
+    // The row passed, and rows that were not.
+    ASSERT_GE(below.size(), 3u);
+    for (std::size_t row = 0; row < below.size(); ++row) {
+        EXPECT_GT(below[row], 0) << "row " << kNewPlace + row;
+        EXPECT_NEAR(below[row], below.front(), 0.5f) << "row " << kNewPlace + row;
+    }
+    AwaitPanel("PanelPopTrophyComplete");
+    EXPECT_TRUE(list.CellAt(kNewPlace - 1)->Row().IsPlayer());
+}
+
 TEST_F(League, TheLevelCompletePopUpHandsItsTrophiesOverWhenItsFlagIsSet) {
     LaunchAtPlace(20);
     ClearBoard();

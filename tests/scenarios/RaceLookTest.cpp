@@ -6,6 +6,8 @@
 
 #include "drive/OnScreen.h"
 #include "engine/render/Graphic.h"
+#include "engine/resources/Resources.h"
+#include "events/profile/Flags.h"
 #include "events/race/PanelPopHustle.h"
 #include "events/ranking/RankClimbPanel.h"
 #include "support/Scenario.h"
@@ -110,6 +112,8 @@ TEST_F(RaceLook, TheRowsBelowCloseUpUnderTheLiftedRowAndEndInTheirPlaces) {
         const char* sample;
         bool lastRowStays;
     };
+    // In the race, a flag that the opponent below the player does not have.
+    Given("HustleFlagId", 11);
     for (const Case& c : {Case{"PanelPopHustleComplete", true}, Case{"PanelPopTrophyComplete", false},
                           Case{"PanelPopTrophyComplete bottom", false}}) {
         SCOPED_TRACE(c.sample);
@@ -139,6 +143,12 @@ TEST_F(RaceLook, TheRowsBelowCloseUpUnderTheLiftedRowAndEndInTheirPlaces) {
                 if (height(place) < 0) continue;
                 if (place + 1 < std::ssize(before)) {
                     EXPECT_TRUE(look.Shows(before[place + 1].Name, height(place), near)) << place;
+                    // The whole row moves up, its flag too; the player's is the lifted one alone.
+                    const CellTrophyBg& row = *Ref(panel.List->CellAt(place))->cellTrophyBg;
+                    EXPECT_EQ(row.ImgFlag->GetSprite(),
+                              Resources::LoadSprite(Flags::SpriteName(before[place + 1].Flag)))
+                        << place;
+                    EXPECT_FALSE(row.playerPanel->ActiveSelf()) << place;
                 } else {
                     EXPECT_EQ(look.Shows(before[place].Name, height(place), near), c.lastRowStays);
                 }

@@ -1,5 +1,6 @@
 // The part of ComboManager that plays the sound and the effects of a match.
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -97,21 +98,39 @@ void ComboManager::StandClear(ComComboScore& points, float scale) {
         return !other || !other->Object().ActiveSelf() || other.Get() == &points;
     });
     const Vec2 room = kPointsSize * scale;
-    // Each pass that lifts them puts them above one more of the others, so there are no more passes than others.
+    const float pitch = room.y * kPointsStacking;
+    const Vec2 place = shown.LocalPosition();
+    const std::vector<Ref<ComComboScore>> below = StepPast(points, room, pitch);
+    if (points.FitsBelowTop()) {
+        for (const Ref<ComComboScore>& other : below) other->StayUnder(points, pitch);
+    } else {
+        // Lifted, they would be pushed back down onto the others by the top of the room: they stand under them instead.
+        shown.SetLocalPosition(place);
+        for (const Ref<ComComboScore>& other : StepPast(points, room, -pitch)) points.StayUnder(*other, pitch);
+    }
+    _points.emplace_back(points);
+}
+
+std::vector<Ref<ComComboScore>> ComboManager::StepPast(ComComboScore& points, Vec2 room, float step) const {
+    SceneObject& shown = points.Object();
+    std::vector<Ref<ComComboScore>> passed;
+    // Each pass that moves them puts them past one more of the others, so there are no more passes than others.
     for (std::size_t pass = 0; pass <= _points.size(); ++pass) {
-        bool lifted = false;
+        bool moved = false;
         for (const Ref<ComComboScore>& other : _points) {
             const SceneObject& placed = other->Object();
             // The other points have risen since they came, and go on rising as these do.
-            const float reached = placed.LocalPosition().y + other->Risen();
-            const Vec2 gap = Vec2(placed.LocalPosition().x, reached) - shown.LocalPosition();
-            if (placed.Parent() != shown.Parent() || std::abs(gap.x) >= room.x || std::abs(gap.y) >= room.y) continue;
-            shown.SetLocalPosition({shown.LocalPosition().x, reached + room.y * kPointsStacking});
-            lifted = true;
+            const Vec2 gap = Vec2(placed.LocalPosition().x, other->Reached()) - shown.LocalPosition();
+            if (placed.Parent() != shown.Parent() || !other->IsShowing() || std::abs(gap.x) >= room.x ||
+                std::abs(gap.y) >= room.y)
+                continue;
+            shown.SetLocalPosition({shown.LocalPosition().x, other->Reached() + step});
+            if (std::ranges::find(passed, other) == passed.end()) passed.push_back(other);
+            moved = true;
         }
-        if (!lifted) break;
+        if (!moved) break;
     }
-    _points.emplace_back(points);
+    return passed;
 }
 
 std::string ComboManager::GetComboEfxName(int combo) const {

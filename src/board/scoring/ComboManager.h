@@ -78,8 +78,11 @@ private:
     /// With `only`, the effect shown last through it goes back as this one comes on, so that they never stack.
     SceneObject* PlayEffect(const std::string& pool, Ref<SceneObject> parent, Vec2 position, float scale,
                             std::function<void(SceneObject&)> prepare = {}, Sequence* only = nullptr);
-    /// Lifts a pair's points above those of a pair that met beside it, so that neither covers the other.
+    /// Lifts a pair's points above those of a pair that met beside it, so that neither covers the other; under the
+    /// top of their room, where there is no room above, they stand below them instead.
     void StandClear(ComComboScore& points, float scale);
+    /// Moves `points` by `step` past each of the others that it meets, until it meets none. Returns those it passed.
+    std::vector<Ref<ComComboScore>> StepPast(ComComboScore& points, Vec2 room, float step) const;
 
     int _totalScore = 0;
     int _initTileCount = 0;

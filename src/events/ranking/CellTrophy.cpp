@@ -82,11 +82,10 @@ void CellTrophy::RefreshUI() {
     cellTrophyBg->Show(_playerInfo);
 }
 
-void CellTrophy::RefreshCellType(CellType cellType, int rankIndex, std::string name, int points) {
+void CellTrophy::RefreshCellType(CellType cellType, PlayerInfo row) {
     _cellType = cellType;
-    _playerInfo.RankIndex = rankIndex;
-    _playerInfo.Name = std::move(name);
-    _playerInfo.SetPoints(points);
+    // All of it: a row that kept its own id and flag would show another's name beside them.
+    _playerInfo = std::move(row);
     cellTrophyBg->Show(_playerInfo);
 }
 

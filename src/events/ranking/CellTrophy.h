@@ -60,8 +60,9 @@ public:
     void InitData(PlayerInfo row, CellType cellType, ArrowType arrowType, ShowType showType);
     /// Shows its row anew, at rest.
     void RefreshUI();
-    /// Rewrites the place, name and points of the row that it shows.
-    void RefreshCellType(CellType cellType, int rankIndex, std::string name, int points);
+    /// Shows another row in its place, its own place, name, points and flag, while the list moves: where what is seen
+    /// of it stands, and whether it shows, are left as they are.
+    void RefreshCellType(CellType cellType, PlayerInfo row);
     void SetSelf(bool isSelf) { cellTrophyBg->SetSelf(isSelf); }
     /// Makes the gift box jump, if this is the player's row and has one.
     void PlayRankImgBoxAni();

@@ -47,8 +47,9 @@ void RankClimb::CloseGap(LastRow lastRow) {
         const int index = holder->ItemIndex;
         if (index < From().RankIndex) continue;
         if (index + 1 < std::ssize(_before)) {
-            List->CellAt(index)->InitData(_before[index + 1], CellTrophy::CellType::Normal, CellTrophy::ArrowType::None,
-                                          CellTrophy::ShowType::ShowOnlyTrophy);
+            List->CellAt(index)->RefreshCellType(CellTrophy::CellType::Normal, _before[index + 1]);
+            // The lifted row's own place shows the row below it too.
+            ShowFace(index, true);
         } else if (lastRow == LastRow::Hidden) {
             ShowFace(index, false);
         }

@@ -158,6 +158,8 @@ TEST_F(ComboManagerTest, ATierOrACountThatComesAgainTakesThePlaceOfTheOneStillSh
 }
 
 TEST_F(ComboManagerTest, ThePointsOfTwoPairsThatMeetSideBySideStandOneAboveTheOther) {
+    // With room above them.
+    stage.SetSize({1000, 1000});
     Count(2);
     combo.PlayComboScoreEfx(stage, {30, 40}, 0.5f);
     combo.PlayComboScoreEfx(stage, {60, 30}, 0.5f);
