@@ -56,6 +56,8 @@ protected:
         ASSERT_LE(words.size(), 1u) << when;
         if (!now.contains("praise")) return;
         const Json& praise = now["praise"];
+        // Reported only while some of it shows.
+        ASSERT_TRUE(praise[2] > 0 && praise[3] > 0) << when << ": " << praise;
         ASSERT_EQ(words.size(), 1u) << when;
         EXPECT_EQ(now["praiseLines"], 1) << when << ": " << words[0];
         const auto tier = TierOf(words[0]["text"]);
