@@ -23,7 +23,7 @@ protected:
     struct Seen {
         /// The size of each tier's word, in pixels.
         std::array<float, std::size(kPraises)> sizes{};
-        /// Points beside a praise.
+        /// Pairs' points seen while a praise showed.
         int points = 0;
     };
 
