@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "board/flow/GameHud.h"
 #include "board/flow/GameManager.h"
 #include "board/play/GameController.h"
@@ -8,6 +10,7 @@
 #include "drive/OnScreen.h"
 #include "drive/Reach.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
 
 namespace lantern {
 
@@ -26,13 +29,29 @@ Json Describe(const CellTile& tile, const HitTest& hitTest, const OnScreen& onSc
             {"rect", RectToJson(onScreen.Visible(tile.Object()))}};
 }
 
-/// What the praise of the combo's tier draws, while one shows. One tier's effect is out at a time.
+/// Window pixels to a unit of `object`'s own space, upwards.
+float PixelsPerUnit(const SceneObject& object) {
+    const Scene& scene = Scene::Instance();
+    return glm::distance(scene.WorldToScreen(object.LocalToWorld({0, 0})),
+                         scene.WorldToScreen(object.LocalToWorld({0, 1})));
+}
+
+/// What the praise of the combo's tier draws, while some of it shows. One tier's effect is out at a time. Its word's
+/// size is the one it springs to, whatever its spring's scale is now.
 void ReportPraise(const OnScreen& onScreen, Json& state) {
     const GameHud* hud = GameManager::FindHud();
     if (!hud) return;
     for (SceneObject* effect : hud->RTComboEfxRoot->Children()) {
-        const SceneObject* praise = effect->ActiveInHierarchy() ? effect->Find("Praise") : nullptr;
-        if (praise && praise->ActiveInHierarchy()) state["praise"] = RectToJson(onScreen.Visible(*praise));
+        SceneObject* praise = effect->ActiveInHierarchy() ? effect->Find("Praise") : nullptr;
+        const auto shown = praise && praise->ActiveInHierarchy() ? onScreen.Visible(*praise) : std::nullopt;
+        if (!shown) continue;
+        state["praise"] = RectToJson(shown);
+        SceneObject* wordObject = praise->Find("Word");
+        auto* word = wordObject ? wordObject->GetComponent<Text>() : nullptr;
+        if (!word) continue;
+        const TextLayout& layout = word->Layout();
+        state["praiseLines"] = layout.lines.size();
+        state["praiseSize"] = static_cast<float>(layout.fontSize) * PixelsPerUnit(*praise);
     }
 }
 
