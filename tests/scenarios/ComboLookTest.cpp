@@ -11,8 +11,8 @@ namespace {
 
 /// The phone at half size, where a small word is hardest to read.
 constexpr ScreenShape kSmallPhone{{540, 960}, 220};
-/// In pixels there: the size of the top bar's count of matches, the smaller of its two lines.
-constexpr float kLeastReadableSize = 23;
+/// In pixels there: the size of the combo plaque's title, the smallest word of the game screen.
+constexpr float kLeastReadableSize = 22;
 /// The praises, lowest tier first.
 constexpr GLanguageKey kPraises[] = {GLanguageKey::game_praise_1, GLanguageKey::game_praise_2,
                                      GLanguageKey::game_praise_3};
@@ -39,6 +39,8 @@ protected:
     struct Seen {
         /// The size of each tier's word, in pixels.
         std::array<float, std::size(kPraises)> sizes{};
+        /// The height that each tier's word stands on the screen at most, tilted and at its spring's fullest.
+        std::array<int, std::size(kPraises)> heights{};
         /// Pairs' points seen while a praise showed.
         int points = 0;
     };
@@ -68,6 +70,7 @@ protected:
         const auto tier = TierOf(words[0]["text"]);
         ASSERT_TRUE(tier) << when << ": " << words[0];
         seen.sizes.at(*tier) = std::max(seen.sizes.at(*tier), now["praiseSize"].get<float>());
+        seen.heights.at(*tier) = std::max(seen.heights.at(*tier), words[0]["rect"][3].get<int>());
         for (const Json& tile : now["tiles"])
             EXPECT_FALSE(Meet(praise, tile["rect"])) << when << ": " << praise << " " << tile["rect"];
         for (const Json& text : now["texts"]) {
@@ -84,7 +87,8 @@ protected:
 
 // A long combo praises the player beside the score, one word at a time, and each tier's praise comes again when the
 // combo reaches it again. In every language the word stands on one line, a grander tier's word is never the smaller,
-// and neither the praise nor a pair's points stand in the way of the board, the top bar's texts or its button.
+// by font size nor by the height that it stands on the screen, and neither the praise nor a pair's points stand in the
+// way of the board, the top bar's texts or its button.
 TEST_P(ComboLook, AComboOfThirtyPraisesBesideTheScoreAndHidesNothing) {
     constexpr int kPairs = 30;
     // Ten seconds of looks after a pair is more than its flight and its effects take.
@@ -113,7 +117,9 @@ TEST_P(ComboLook, AComboOfThirtyPraisesBesideTheScoreAndHidesNothing) {
         // Every tier praised at least once: at 8, 12, and every fourth match from 16 on.
         for (std::size_t tier = 0; tier < seen.sizes.size(); ++tier) {
             EXPECT_GT(seen.sizes[tier], 0) << "tier " << tier;
-            if (tier > 0) EXPECT_GE(seen.sizes[tier], seen.sizes[tier - 1]) << "tier " << tier;
+            if (tier == 0) continue;
+            EXPECT_GE(seen.sizes[tier], seen.sizes[tier - 1]) << "tier " << tier;
+            EXPECT_GE(seen.heights[tier], seen.heights[tier - 1]) << "tier " << tier;
         }
         if (shape.size == kSmallPhone.size) EXPECT_GE(seen.sizes.front(), kLeastReadableSize);
         EXPECT_GT(seen.points, 0);

@@ -1,5 +1,7 @@
 #include "engine/text/GlyphCache.h"
 
+#include <optional>
+
 #include <glm/common.hpp>
 
 #include "engine/resources/Picture.h"
@@ -25,14 +27,21 @@ Painter PainterFor(cairo_surface_t* surface, GlyphId id, float pixelsPerEm) {
     return painter;
 }
 
-/// In whole pixels, y up.
-Rect BoundsOf(GlyphId id, float pixelsPerEm, float shift) {
+/// In pixels from the origin, y up.
+Rect InkOf(GlyphId id, float pixelsPerEm) {
     const Surface nowhere(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     const cairo_glyph_t glyph{id.index, 0, 0};
     cairo_text_extents_t ink;
     cairo_glyph_extents(PainterFor(nowhere.get(), id, pixelsPerEm).get(), &glyph, 1, &ink);
-    const Vec2 min(ink.x_bearing + shift, -ink.y_bearing - ink.height);
-    return {glm::floor(min) - kMargin, glm::ceil(min + Vec2(ink.width, ink.height)) + kMargin};
+    const Vec2 min(ink.x_bearing, -ink.y_bearing - ink.height);
+    return {min, min + Vec2(ink.width, ink.height)};
+}
+
+/// In whole pixels, y up.
+Rect BoundsOf(GlyphId id, float pixelsPerEm, float shift) {
+    const Rect ink = InkOf(id, pixelsPerEm);
+    const Vec2 shifted = ink.min + Vec2(shift, 0);
+    return {glm::floor(shifted) - kMargin, glm::ceil(shifted + ink.Size()) + kMargin};
 }
 
 Picture WhiteWithAlpha(cairo_surface_t* coverage) {
@@ -68,6 +77,17 @@ const GlyphCache::Entry& GlyphCache::Get(GlyphId glyph, float pixelsPerEm, int p
     const Entry& entry = _entries[key] = Draw(glyph, pixelsPerEm, static_cast<float>(phase) / kPhases);
     _bytes += entry.sprite->picture->rgba.size();
     return entry;
+}
+
+Rect InkBounds(const TextLayout& layout) {
+    std::optional<Rect> covered;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        // At a pixel to the unit the glyph's ink is in the box's units.
+        const Rect ink = InkOf(glyph.id, static_cast<float>(layout.fontSize));
+        const Rect placed{glyph.origin + ink.min, glyph.origin + ink.max};
+        covered = covered ? covered->Including(placed.min).Including(placed.max) : placed;
+    }
+    return covered.value_or(Rect{});
 }
 
 }  // namespace lantern

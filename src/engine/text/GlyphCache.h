@@ -28,4 +28,8 @@ private:
     std::size_t _bytes = 0;
 };
 
+/// Where the glyphs of `layout` leave ink, in its box's units: however large they are drawn, they cover this much of
+/// it. None of the margin that a glyph's picture has.
+Rect InkBounds(const TextLayout& layout);
+
 }  // namespace lantern

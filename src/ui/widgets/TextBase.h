@@ -31,6 +31,8 @@ public:
         if (data) LocalizationText(*data);
     }
     virtual void RefreshLocalizationText();
+    /// The key of the text it shows, when it shows one.
+    const std::optional<GLanguageKey>& ShownKey() const { return _data.GLanguageKey; }
 
     /// `None` changes nothing.
     virtual void RefreshColor(ColorType type);
