@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -15,6 +14,7 @@
 #include "core/util/StringUtil.h"
 #include "engine/host/UserEnvironment.h"
 #include "engine/resources/Resources.h"
+#include "support/LogRecorder.h"
 #include "support/LoopbackServer.h"
 #include "support/Scenario.h"
 #include "support/Zip.h"
@@ -298,7 +298,6 @@ const Layout kLayouts[] = {
 class LinkedFolderScenario : public Scenario {
 protected:
     LinkedFolderScenario() { options.settings.showLog = true; }
-    ~LinkedFolderScenario() override { Logger::RemoveListener(_listener); }
 
     /// Lays it out in a folder of its own, and names the data folder as the player would.
     void LayOut(const Layout& layout) {
@@ -320,10 +319,8 @@ protected:
         }
         return made;
     }
-    std::string Logged() {
-        const std::scoped_lock lock(_mutex);
-        return std::exchange(_logged, "");
-    }
+    /// What was logged since the last call.
+    std::string Logged() { return _log.Take(); }
 
 private:
     std::vector<std::string> Entries() const {
@@ -336,12 +333,7 @@ private:
     }
 
     std::vector<std::string> _laidOut;
-    std::mutex _mutex;
-    std::string _logged;
-    int _listener = Logger::AddListener([this](LogType, std::string_view text) {
-        const std::scoped_lock lock(_mutex);
-        _logged.append(text).append("\n");
-    });
+    LogRecorder _log;
 };
 
 TEST_F(LinkedFolderScenario, ThePlayersOwnLinksToTheDataFolderAreFollowedAndTheScoresKept) {
@@ -394,12 +386,8 @@ private:
 class FileSizeLimitScenario : public Scenario {
 protected:
     FileSizeLimitScenario() { options.settings.showLog = true; }
-    ~FileSizeLimitScenario() override { Logger::RemoveListener(_listener); }
 
-    std::string Logged() {
-        const std::scoped_lock lock(_mutex);
-        return _logged;
-    }
+    std::string Logged() { return _log.Text(); }
     Json Saved(const std::string& name) const { return Json::parse(FileUtil::Read(dataFolder.Path() + "/" + name)); }
     /// Each line of the services' log is a whole record.
     void ExpectWholeLines() const {
@@ -408,12 +396,7 @@ protected:
     }
 
 private:
-    std::mutex _mutex;
-    std::string _logged;
-    int _listener = Logger::AddListener([this](LogType, std::string_view text) {
-        const std::scoped_lock lock(_mutex);
-        _logged.append(text).append("\n");
-    });
+    LogRecorder _log;
 };
 
 TEST_F(FileSizeLimitScenario, TheGameSavesWhatFitsAndPlaysOnInsteadOfBeingKilled) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -13,6 +12,7 @@
 #include "core/util/FileUtil.h"
 #include "engine/host/Clock.h"
 #include "support/EngineTest.h"
+#include "support/LogRecorder.h"
 
 namespace lantern {
 
@@ -20,7 +20,6 @@ namespace lantern {
 class CoreTest : public EngineTest {
 protected:
     CoreTest() { StartCore(); }
-    ~CoreTest() override { Logger::RemoveListener(_listener); }
 
     /// Quits and starts again with `options` and `settings`, on the same data folder.
     void Restart() {
@@ -41,10 +40,7 @@ protected:
 
     std::string Folder() const { return dataFolder.Path(); }
     /// Everything logged since the test began, a line for each message.
-    std::string Logged() {
-        const std::scoped_lock lock(_mutex);
-        return _logged;
-    }
+    std::string Logged() { return _log.Text(); }
 
     Settings settings;
 
@@ -55,12 +51,7 @@ private:
         GameConfig::Init();
     }
 
-    std::mutex _mutex;
-    std::string _logged;
-    int _listener = Logger::AddListener([this](LogType, std::string_view text) {
-        const std::scoped_lock lock(_mutex);
-        _logged.append(text).append("\n");
-    });
+    LogRecorder _log;
 };
 
 }  // namespace lantern
